@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the editor need, when any is missing.
+# Safe to run again. Usage: scripts/deps.sh [extra package ...]
+set -euo pipefail
+packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2
+          xvfb xauth xdotool imagemagick poppler-utils gerbv clang libclang-rt-14-dev "$@")
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,56 @@
+// kuprova-cli: the layout tools without the editor, for scripts and batch work.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "cli/commands.h"
+#include "core/document/file_io.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const kuprova::cli::Args&);
+};
+
+const Command kCommands[] = {
+    {"info", kuprova::cli::Info},
+    {"resave", kuprova::cli::Resave},
+};
+
+const char kUsage[] =
+    "usage: kuprova-cli COMMAND ARGUMENTS\n"
+    "  info   IN.LAY                 summary: board size, counts per kind and layer, groups\n"
+    "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  kuprova::cli::Args args(argv + 2, argv + argc);
+  for (const Command& c : kCommands) {
+    if (name != c.name) continue;
+    try {
+      return c.run(args);
+    } catch (const kuprova::cli::UsageError& e) {
+      std::fprintf(stderr, "kuprova-cli %s: %s\n%s", c.name, e.what(), kUsage);
+      return 2;
+    } catch (const kuprova::FileError& e) {
+      std::fprintf(stderr, "kuprova-cli %s: %s\n", c.name, e.what());
+      return 1;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kuprova-cli %s: %s\n", c.name, e.what());
+      return 1;
+    }
+  }
+  std::fprintf(stderr, "kuprova-cli: unknown command '%s'\n%s", name.c_str(), kUsage);
+  return 2;
+}

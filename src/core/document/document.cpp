@@ -1,0 +1,38 @@
+#include "core/document/document.h"
+
+#include <utility>
+
+namespace kuprova {
+
+namespace {
+
+// What CopyElement would make of every element of the list, done in place.
+void NormaliseCopies(ElementList& list) {
+  for (Element& e : list) {
+    if (e.kind == kArea) e.filled = 1;
+    e.hasGroupList = true;
+  }
+}
+
+}  // namespace
+
+void Document::TakeUndoSnapshot() {
+  if (undoSuppressed) return;
+  undoSnapshot = elements;
+  NormaliseCopies(undoSnapshot);
+}
+
+void Document::Undo() {
+  // Copying the list into a new snapshot and the old snapshot back gives the same lists as an
+  // exchange of the two, which costs nothing.
+  std::swap(elements, undoSnapshot);
+  NormaliseCopies(elements);
+  NormaliseCopies(undoSnapshot);
+}
+
+void Document::DeleteSelected() {
+  TakeUndoSnapshot();
+  RemoveSelected(elements, invalidator);
+}
+
+}  // namespace kuprova

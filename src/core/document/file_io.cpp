@@ -1,0 +1,127 @@
+#include "core/document/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace kuprova {
+
+std::string SystemMessage(int err) { return std::strerror(err); }
+
+bool MemorySource::Read(void* dst, std::size_t n) {
+  if (n > left_) {
+    p_ += left_;
+    left_ = 0;
+    return false;
+  }
+  std::memcpy(dst, p_, n);
+  p_ += n;
+  left_ -= n;
+  return true;
+}
+
+FileSource::FileSource(const std::string& path) {
+  f_ = std::fopen(path.c_str(), "rb");
+  if (!f_) throw FileError(path, "cannot open file: " + SystemMessage(errno));
+  struct stat st {};
+  if (fstat(fileno(f_), &st) != 0) {
+    const int err = errno;
+    std::fclose(f_);
+    throw FileError(path, "cannot open file: " + SystemMessage(err));
+  }
+  if (S_ISDIR(st.st_mode)) {
+    std::fclose(f_);
+    throw FileError(path, "is a folder, not a file");
+  }
+  left_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
+                              : std::numeric_limits<std::uint64_t>::max();
+}
+
+FileSource::~FileSource() {
+  if (f_) std::fclose(f_);
+}
+
+bool FileSource::Read(void* dst, std::size_t n) {
+  const std::size_t got = std::fread(dst, 1, n, f_);
+  left_ = got == n && left_ >= n ? left_ - n : 0;
+  if (got != n && std::ferror(f_)) error_ = errno ? errno : EIO;
+  return got == n;
+}
+
+AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) throw FileError(path, "cannot create file: is a folder");
+  if (exists && !S_ISREG(st.st_mode)) {
+    f_ = std::fopen(path.c_str(), "wb");
+    if (!f_) Fail("cannot create file", errno);
+    return;
+  }
+  tempPath_ = path + ".XXXXXX";
+  const int fd = ::mkstemp(tempPath_.data());
+  if (fd < 0) {
+    const int err = errno;
+    tempPath_.clear();
+    Fail("cannot create file", err);
+  }
+  // mkstemp makes the file private; give it the mode a plain create would, or keep the mode of
+  // the file it replaces.
+  mode_t mode;
+  if (exists) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  f_ = ::fdopen(fd, "wb");
+  if (!f_) {
+    const int err = errno;
+    ::close(fd);
+    Fail("cannot create file", err);
+  }
+}
+
+AtomicFile::~AtomicFile() {
+  if (!committed_) Abandon();
+}
+
+void AtomicFile::Abandon() {
+  if (f_) std::fclose(f_);
+  f_ = nullptr;
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+  tempPath_.clear();
+}
+
+void AtomicFile::Fail(const std::string& what, int err) {
+  Abandon();
+  throw FileError(path_, what + ": " + SystemMessage(err ? err : EIO));
+}
+
+void AtomicFile::Write(const void* data, std::size_t n) {
+  if (!f_) throw FileError(path_, "write after close");
+  if (n && std::fwrite(data, 1, n, f_) != n) Fail("cannot write file", errno);
+}
+
+void AtomicFile::Commit() {
+  if (!f_) throw FileError(path_, "write after close");
+  if (std::fflush(f_) != 0) Fail("cannot write file", errno);
+  if (!tempPath_.empty() && ::fsync(fileno(f_)) != 0) Fail("cannot write file", errno);
+  std::FILE* f = f_;
+  f_ = nullptr;
+  if (std::fclose(f) != 0) {
+    const int err = errno;
+    Fail("cannot write file", err);
+  }
+  if (!tempPath_.empty() && std::rename(tempPath_.c_str(), path_.c_str()) != 0)
+    Fail("cannot replace file", errno);
+  tempPath_.clear();
+  committed_ = true;
+}
+
+}  // namespace kuprova

@@ -1,0 +1,94 @@
+// Byte sources for the readers and an atomic file writer for every writer of the program.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kuprova {
+
+// An input or output error of one file. what() names the file and the problem in one line.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& path, const std::string& problem)
+      : std::runtime_error(path + ": " + problem), path_(path), problem_(problem) {}
+  const std::string& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string path_;
+  std::string problem_;
+};
+
+// The text of errno, for messages.
+std::string SystemMessage(int err);
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads exactly n bytes; false when the source ends first.
+  virtual bool Read(void* dst, std::size_t n) = 0;
+  // Bytes still to come; a large number when the source cannot tell.
+  virtual std::uint64_t Remaining() const = 0;
+};
+
+class MemorySource : public ByteSource {
+ public:
+  MemorySource(const void* data, std::size_t size)
+      : p_(static_cast<const std::uint8_t*>(data)), left_(size) {}
+  bool Read(void* dst, std::size_t n) override;
+  std::uint64_t Remaining() const override { return left_; }
+
+ private:
+  const std::uint8_t* p_;
+  std::size_t left_;
+};
+
+// Reads a file through a buffer. Opening throws FileError.
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(const std::string& path);
+  ~FileSource() override;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  bool Read(void* dst, std::size_t n) override;
+  std::uint64_t Remaining() const override { return left_; }
+  // Set when a read failed for another reason than the end of the file.
+  int error() const { return error_; }
+
+ private:
+  std::FILE* f_ = nullptr;
+  std::uint64_t left_ = 0;
+  int error_ = 0;
+};
+
+// Writes a file so that it either appears whole or not at all: the bytes go to a temporary file
+// beside the target, which Commit() flushes to disk and renames into place. A target that exists
+// and is not a regular file (a device, a pipe) is written in place, since it cannot be replaced.
+// Every failure throws FileError naming the target; the destructor of an uncommitted file removes
+// the temporary file and leaves the target as it was.
+class AtomicFile {
+ public:
+  explicit AtomicFile(const std::string& path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(const void* data, std::size_t n);
+  void Write(std::string_view s) { Write(s.data(), s.size()); }
+  void Commit();
+  const std::string& path() const { return path_; }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what, int err);
+  void Abandon();
+
+  std::string path_;
+  std::string tempPath_;  // empty when writing in place
+  std::FILE* f_ = nullptr;
+  bool committed_ = false;
+};
+
+}  // namespace kuprova

@@ -1,0 +1,198 @@
+#include "core/document/layout_file.h"
+
+#include <unordered_map>
+
+#include "core/document/element_codec.h"
+
+namespace kuprova {
+
+namespace {
+
+class Parser {
+ public:
+  Parser(ByteSource& src, int total) : src_(src), total_(total) {}
+
+  void Element(int index, int version, kuprova::Element& e) {
+    index_ = index;
+    std::uint8_t block[kElementBlockSize];
+    Need(block, sizeof block);
+    DecodeElementBlock(block, e);
+    e.groups.clear();
+    e.hasGroupList = true;
+    if (version >= 2) {
+      const int g = Count("group id", 2);
+      e.groups.resize(static_cast<std::size_t>(g));
+      for (std::int16_t& id : e.groups) id = I16();
+    }
+    e.selected = 0;
+    e.filled = 1;
+    if (e.HasVertexList()) {
+      const int v = Count("vertex", 4);
+      e.vertices.resize(static_cast<std::size_t>(v));
+      for (Vertex& p : e.vertices) {
+        std::uint8_t b[4];
+        Need(b, 4);
+        p.x = GetI16(b);
+        p.y = GetI16(b + 2);
+      }
+    }
+  }
+
+ private:
+  std::int16_t I16() {
+    std::uint8_t b[2];
+    Need(b, 2);
+    return GetI16(b);
+  }
+
+  // A count followed by that many items of itemSize bytes each.
+  int Count(const char* what, std::uint64_t itemSize) {
+    const int n = I16();
+    if (n < 0)
+      throw LayoutFormatError(Where() + ": negative " + what + " count (" + std::to_string(n) +
+                              ")");
+    if (static_cast<std::size_t>(n) > kListCapacity)
+      throw LayoutFormatError(Where() + ": " + what + " count " + std::to_string(n) +
+                              " exceeds the list capacity of " + std::to_string(kListCapacity));
+    if (static_cast<std::uint64_t>(n) * itemSize > src_.Remaining()) Truncated();
+    return n;
+  }
+
+  void Need(void* dst, std::size_t n) {
+    if (!src_.Read(dst, n)) Truncated();
+  }
+
+  [[noreturn]] void Truncated() { throw LayoutFormatError("file ends inside " + Where()); }
+
+  std::string Where() const {
+    return "element " + std::to_string(index_ + 1) + " of " + std::to_string(total_);
+  }
+
+  ByteSource& src_;
+  int total_;
+  int index_ = 0;
+};
+
+}  // namespace
+
+int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, ElementList& out) {
+  std::uint8_t head[kLayoutHeaderSize];
+  if (!src.Read(head, sizeof head))
+    throw LayoutFormatError("file is too short to be a layout (it ends inside the header)");
+  const int version = LayoutVersion(GetU32(head));
+  width = static_cast<std::int32_t>(GetU32(head + 4));
+  height = static_cast<std::int32_t>(GetU32(head + 8));
+  const int n = GetI16(head + 12);
+  if (n < 0) throw LayoutFormatError("negative element count (" + std::to_string(n) + ")");
+  if (out.size() + static_cast<std::size_t>(n) > kListCapacity)
+    throw LayoutFormatError("element count " + std::to_string(n) +
+                            " exceeds the list capacity of " + std::to_string(kListCapacity));
+  out.reserve(out.size() + static_cast<std::size_t>(
+                               std::min<std::uint64_t>(n, src.Remaining() / kElementBlockSize)));
+  Parser parser(src, n);
+  for (int i = 0; i < n; ++i) {
+    Element e;
+    parser.Element(i, version, e);
+    out.push_back(std::move(e));
+  }
+  return version;
+}
+
+std::vector<std::uint8_t> EncodeLayout(std::int32_t width, std::int32_t height,
+                                       const ElementList& elements) {
+  std::size_t size = kLayoutHeaderSize;
+  for (const Element& e : elements)
+    size += kElementBlockSize + 2 + 2 * e.groups.size() +
+            (e.HasVertexList() ? 2 + 4 * e.vertices.size() : 0);
+  std::vector<std::uint8_t> out(size);
+  std::uint8_t* p = out.data();
+  PutU32(p, kLayoutMagic + kLayoutWriteVersion);
+  PutU32(p + 4, static_cast<std::uint32_t>(width));
+  PutU32(p + 8, static_cast<std::uint32_t>(height));
+  PutI16(p + 12, static_cast<int>(elements.size()));
+  p += kLayoutHeaderSize;
+  for (const Element& e : elements) {
+    EncodeElementBlock(e, p);
+    p += kElementBlockSize;
+    PutI16(p, static_cast<int>(e.groups.size()));
+    p += 2;
+    for (std::int16_t id : e.groups) {
+      PutI16(p, id);
+      p += 2;
+    }
+    if (e.HasVertexList()) {
+      PutI16(p, static_cast<int>(e.vertices.size()));
+      p += 2;
+      for (const Vertex& v : e.vertices) {
+        PutI16(p, v.x);
+        PutI16(p + 2, v.y);
+        p += 4;
+      }
+    }
+  }
+  return out;
+}
+
+void ConvertOldGroupNumbers(ElementList& elements) {
+  // Walking the list, each element with an old group number selects itself and the later
+  // elements with the same number and groups them. Only the first member of a number can find a
+  // mixed selection: the later members are a subset of a set that already shares one outermost
+  // group, so one grouping per number gives the same ids without rescanning the list.
+  for (Element& e : elements) e.selected = 0;
+  if (elements.size() < 2) return;
+  std::unordered_map<std::int16_t, std::vector<std::size_t>> members;
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (elements[i].oldGroupNumber != 0) members[elements[i].oldGroupNumber].push_back(i);
+  int next = NextGroupId(elements);
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    const std::int16_t g = elements[i].oldGroupNumber;
+    if (g == 0) continue;
+    auto it = members.find(g);
+    if (it != members.end()) {
+      const std::vector<std::size_t>& m = it->second;
+      const int ref = elements[m[0]].OutermostGroup();
+      bool mixed = false;
+      for (std::size_t k = 1; k < m.size() && !mixed; ++k) {
+        const int outer = elements[m[k]].OutermostGroup();
+        mixed = outer != ref || outer == -1;
+      }
+      if (mixed) {
+        const auto id = static_cast<std::int16_t>(next);
+        for (std::size_t k : m) AppendGroupId(elements[k], id);
+        if (id >= next) next = id + 1;
+      }
+      members.erase(it);
+    }
+    elements[i].oldGroupNumber = 0;
+  }
+}
+
+int ReadLayout(const std::string& path, Document& doc) {
+  FileSource src(path);
+  int version;
+  try {
+    version = ParseLayout(src, doc.boardWidth, doc.boardHeight, doc.elements);
+  } catch (const LayoutFormatError& e) {
+    if (src.error()) throw FileError(path, "cannot read file: " + SystemMessage(src.error()));
+    throw FileError(path, e.what());
+  } catch (const std::bad_alloc&) {
+    throw FileError(path, "not enough memory to read the layout");
+  }
+  DropDegenerate(doc.elements);
+  doc.TakeUndoSnapshot();
+  CompactGroupIds(doc.elements);
+  if (version == 1) ConvertOldGroupNumbers(doc.elements);
+  return version;
+}
+
+void WriteLayout(const std::string& path, Document& doc) {
+  DropDegenerate(doc.elements);
+  CompactGroupIds(doc.elements);
+  const std::vector<std::uint8_t> bytes = EncodeLayout(doc.boardWidth, doc.boardHeight, doc.elements);
+  AtomicFile file(path);
+  file.Write(bytes.data(), bytes.size());
+  file.Commit();
+  doc.saved = true;
+}
+
+}  // namespace kuprova

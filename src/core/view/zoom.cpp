@@ -1,0 +1,26 @@
+#include "core/view/zoom.h"
+
+#include <cmath>
+
+namespace kuprova {
+
+namespace {
+
+double FitAxis(int client, std::int32_t board) {
+  if (board <= 0) return kMaxZoomPosition;
+  return std::trunc(static_cast<double>(client) / board * 100.0);
+}
+
+}  // namespace
+
+int ZoomToFitPosition(int clientWidth, int clientHeight, std::int32_t boardWidth,
+                      std::int32_t boardHeight) {
+  const double zx = FitAxis(clientWidth, boardWidth);
+  const double zy = FitAxis(clientHeight, boardHeight);
+  const double z = zx < zy ? zx : zy;
+  if (z < kMinZoomPosition) return kMinZoomPosition;
+  if (z > kMaxZoomPosition) return kMaxZoomPosition;
+  return static_cast<int>(z);
+}
+
+}  // namespace kuprova

@@ -1,0 +1,22 @@
+// Zoom positions (1..100 pixels per millimetre) the view is set to.
+#pragma once
+
+#include <cstdint>
+
+namespace kuprova {
+
+inline constexpr int kMinZoomPosition = 1;
+inline constexpr int kMaxZoomPosition = 100;
+
+inline int ClampZoomPosition(long long p) {
+  return p < kMinZoomPosition ? kMinZoomPosition : p > kMaxZoomPosition ? kMaxZoomPosition
+                                                                        : static_cast<int>(p);
+}
+
+// Zoom position that shows the whole board after loading: the smaller of
+// Trunc(clientWidth / W * 100) and Trunc(clientHeight / H * 100), clamped to 1..100. A board
+// dimension of 0 or less (a damaged file) does not limit the fit.
+int ZoomToFitPosition(int clientWidth, int clientHeight, std::int32_t boardWidth,
+                      std::int32_t boardHeight);
+
+}  // namespace kuprova

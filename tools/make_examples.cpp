@@ -1,0 +1,218 @@
+// Writes the example layouts: a small two-sided demo board and a large board for benchmarks.
+// usage: make_examples OUTPUT_FOLDER
+#include <cstdio>
+#include <string>
+
+#include "core/document/element_ops.h"
+#include "core/document/layout_file.h"
+
+using namespace kuprova;
+
+namespace {
+
+constexpr int kPitch = 254;  // 0.1 inch
+
+Vertex V(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
+
+Element Track(int width, int layer, std::initializer_list<Vertex> points) {
+  Element t = NewTrack(width, layer);
+  for (Vertex p : points) AppendVertex(t, p);
+  return t;
+}
+
+Element Area(int width, int layer, std::initializer_list<Vertex> points) {
+  Element a = NewArea(width, layer);
+  for (Vertex p : points) AppendVertex(a, p);
+  return a;
+}
+
+// A text on the board, its box estimated from bold Arial proportions.
+Element Label(int x, int y, const std::string& s, int layer, int heightMm100, int rotation) {
+  const int height = -(96 * heightMm100 * 2 + 72) / 144;  // -Round(96 * h / 72)
+  const int w = static_cast<int>(s.size()) * (-height) * 62 / 100;
+  const int t = (-height) * 115 / 100;
+  Vertex corner = V(x + w, y - t);
+  if (rotation == 90) corner = V(x - t, y - w);
+  if (rotation == 180) corner = V(x - w, y + t);
+  if (rotation == 270) corner = V(x + t, y + w);
+  return NewText(V(x, y), s, layer, corner, height, rotation);
+}
+
+class Builder {
+ public:
+  explicit Builder(Document& doc) : doc_(doc) {}
+
+  void Add(Element e, int group = 0) {
+    if (group) AppendGroupId(e, static_cast<std::int16_t>(group));
+    doc_.elements.push_back(std::move(e));
+  }
+  int NewGroup() { return ++lastGroup_; }
+
+  // A dual-in-line package with `pins` pins, pin 1 at (x, y), rows 0.3 inch apart, its print on
+  // the component side of the same board side.
+  void Dil(int x, int y, int pins, int copper, const std::string& name) {
+    const int g = NewGroup();
+    const int print = copper + 1;
+    const int perRow = pins / 2;
+    for (int i = 0; i < perRow; ++i) {
+      Add(NewPad(V(x + i * kPitch, y), 70, 40, copper, i == 0 ? 6 : 7), g);
+      Add(NewPad(V(x + i * kPitch, y + 3 * kPitch), 70, 40, copper, 7), g);
+    }
+    const int left = x - 127, right = x + (perRow - 1) * kPitch + 127;
+    Add(Track(25, print, {V(left, y + 60), V(right, y + 60), V(right, y + 702), V(left, y + 702),
+                          V(left, y + 430), V(left + 50, y + 430), V(left + 50, y + 332),
+                          V(left, y + 332), V(left, y + 60)}),
+        g);
+    Add(Label(left + 60, y + 300, name, print, 150, 0), g);
+  }
+
+  // A two-pin part (resistor, capacitor) with its outline.
+  void TwoPin(int x, int y, int spanPitches, int copper, const std::string& name, bool vertical) {
+    const int g = NewGroup();
+    const int dx = vertical ? 0 : spanPitches * kPitch, dy = vertical ? -spanPitches * kPitch : 0;
+    Add(NewPad(V(x, y), 75, 40, copper, 1), g);
+    Add(NewPad(V(x + dx, y + dy), 75, 40, copper, 2), g);
+    if (vertical) {
+      Add(Track(25, copper + 1, {V(x - 90, y - 200), V(x + 90, y - 200), V(x + 90, y + dy + 200),
+                                 V(x - 90, y + dy + 200), V(x - 90, y - 200)}),
+          g);
+      Add(Label(x + 150, y - 150, name, copper + 1, 120, 270), g);
+    } else {
+      Add(Track(25, copper + 1, {V(x + 200, y + 90), V(x + dx - 200, y + 90),
+                                 V(x + dx - 200, y - 90), V(x + 200, y - 90), V(x + 200, y + 90)}),
+          g);
+      Add(Label(x + 200, y + 300, name, copper + 1, 120, 0), g);
+    }
+  }
+
+ private:
+  Document& doc_;
+  int lastGroup_ = 0;
+};
+
+void MakeDemo(Document& doc) {
+  doc.boardWidth = 10000;  // 100 x 80 mm
+  doc.boardHeight = 8000;
+  Builder b(doc);
+
+  // Board outline marks and mounting holes.
+  b.Add(Track(30, kPrint1, {V(100, -100), V(9900, -100), V(9900, -7900), V(100, -7900),
+                            V(100, -100)}));
+  for (Vertex c : {V(400, -400), V(9600, -400), V(400, -7600), V(9600, -7600)})
+    b.Add(NewRing(c, 250, 160, kCopper1, 1));
+
+  // Side 1: two DIL packages, passives, a connector row.
+  b.Dil(2032, -2540, 14, kCopper1, "IC1");
+  b.Dil(5588, -2540, 8, kCopper1, "IC2");
+  b.TwoPin(2032, -5080, 4, kCopper1, "R1", false);
+  b.TwoPin(2032, -5842, 4, kCopper1, "R2", false);
+  b.TwoPin(4826, -5080, 3, kCopper1, "C1", true);
+  {
+    Builder& bb = b;
+    const int g = bb.NewGroup();
+    for (int i = 0; i < 5; ++i) bb.Add(NewPad(V(8128, -1524 - i * kPitch), 85, 50, kCopper1, 3), g);
+    bb.Add(Label(7800, -1100, "J1", kPrint1, 150, 0), g);
+  }
+
+  // Tracks with 45-degree corners between the parts.
+  b.Add(Track(60, kCopper1, {V(2032, -2540), V(2032, -2032), V(2286, -1778), V(5334, -1778),
+                             V(5588, -2032), V(5588, -2540)}));
+  b.Add(Track(60, kCopper1, {V(2286, -3302), V(2286, -4572), V(2794, -5080), V(3048, -5080)}));
+  b.Add(Track(60, kCopper1, {V(3048, -3302), V(3048, -4318), V(3302, -4572), V(4826, -4572),
+                             V(4826, -5080)}));
+  b.Add(Track(100, kCopper1, {V(8128, -1524), V(7366, -1524), V(6858, -2032), V(6858, -3302),
+                              V(6350, -3302)}));
+  b.Add(Track(100, kCopper1, {V(8128, -2540), V(7620, -3048), V(7620, -5842), V(3048, -5842)}));
+  b.Add(Track(40, kCopper1, {V(8128, -2794), V(7874, -3048), V(7874, -6604), V(2032, -6604),
+                             V(1524, -6096), V(1524, -5842), V(2032, -5842)}));
+
+  // A ground area with its outline and a line from an old layout.
+  b.Add(Area(40, kCopper1, {V(6100, -4300), V(7400, -4300), V(7400, -5500), V(6900, -6000),
+                            V(6100, -6000)}));
+  {
+    Element line;
+    line.kind = kLine;
+    line.x1 = 600;
+    line.y1 = -7400;
+    line.x2 = 3000;
+    line.y2 = -7400;
+    line.width = 50;
+    line.layer = kCopper1;
+    b.Add(line);
+  }
+  b.Add(Label(700, -6900, "KUPROVA DEMO", kPrint1, 250, 0));
+
+  // Side 2: a package and parts, a wide ground area, tracks and texts.
+  b.Dil(2032, -508 - 508 - 254, 8, kCopper2, "IC3");
+  b.TwoPin(6350, -6858, 4, kCopper2, "R3", false);
+  b.Add(Area(50, kCopper2, {V(500, -7000), V(4500, -7000), V(5000, -7500), V(500, -7500)}));
+  b.Add(Track(60, kCopper2, {V(2032, -1270), V(2032, -762), V(2286, -508), V(6096, -508),
+                             V(6350, -762), V(6350, -6858)}));
+  b.Add(Track(60, kCopper2, {V(2794, -2032), V(3556, -2794), V(3556, -6604), V(7366, -6604),
+                             V(7366, -6858)}));
+  {
+    Element line;
+    line.kind = kLine;
+    line.x1 = 8500;
+    line.y1 = -4000;
+    line.x2 = 8500;
+    line.y2 = -7000;
+    line.width = 40;
+    line.layer = kPrint2;
+    b.Add(line);
+  }
+  b.Add(Label(9000, -4000, "SIDE 2", kPrint2, 200, 90));
+}
+
+// About 16000 elements: a grid of cells, each with pads, tracks of many vertices and an area.
+void MakeLarge(Document& doc) {
+  doc.boardWidth = 30000;
+  doc.boardHeight = 30000;
+  Builder b(doc);
+  int count = 0;
+  for (int cy = 0; cy < 40 && count < 16000; ++cy) {
+    for (int cx = 0; cx < 40 && count < 16000; ++cx) {
+      const int x0 = 200 + cx * 740, y0 = -200 - cy * 740;
+      const int layer = (cx + cy) % 2 ? kCopper2 : kCopper1;
+      const int g = b.NewGroup();
+      for (int p = 0; p < 4; ++p, ++count)
+        b.Add(NewPad(V(x0 + p * 127, y0), 40, 20, layer, 1 + (p + cx) % 9), g);
+      Element t = NewTrack(20 + cx % 5 * 10, layer);
+      for (int k = 0; k < 24; ++k)
+        AppendVertex(t, V(x0 + k * 25, y0 - 150 - (k % 2) * 25 - (k / 6) * 50));
+      b.Add(std::move(t));
+      ++count;
+      for (int k = 0; k < 3; ++k, ++count)
+        b.Add(Track(25, layer, {V(x0, y0 - 400 - k * 60), V(x0 + 200, y0 - 400 - k * 60),
+                                V(x0 + 260, y0 - 460 - k * 60), V(x0 + 600, y0 - 460 - k * 60)}));
+      b.Add(Area(20, layer, {V(x0, y0 - 620), V(x0 + 300, y0 - 620), V(x0 + 340, y0 - 660),
+                             V(x0 + 340, y0 - 700), V(x0, y0 - 700)}));
+      b.Add(NewRing(V(x0 + 600, y0 - 40), 60, 30, layer, 1));
+      count += 2;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: make_examples OUTPUT_FOLDER\n", stderr);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  try {
+    Document demo;
+    MakeDemo(demo);
+    WriteLayout(dir + "/demo.LAY", demo);
+    Document large;
+    MakeLarge(large);
+    WriteLayout(dir + "/large.LAY", large);
+    std::printf("demo: %zu elements, large: %zu elements\n", demo.elements.size(),
+                large.elements.size());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_examples: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
