@@ -21,8 +21,7 @@ inline constexpr int kDefaultTrackWidth = 100;      // 1.0 mm
 inline constexpr int kDefaultPadOuterRadius = 100;  // 2.0 mm diameter
 inline constexpr int kDefaultPadInnerRadius = 40;   // 0.8 mm hole
 inline constexpr int kDefaultPadShape = 1;
-inline constexpr int kDefaultTextHeight = 300;     // 3.0 mm
-inline constexpr double kDefaultGridStep = 254.0;  // 2.54 mm
+inline constexpr int kDefaultTextHeight = 300;  // 3.0 mm
 
 // One instance, owned by the main window, set to these defaults when it is created and never
 // stored in the layout file. The active layer and visibility live beside it (layers.h).
@@ -34,8 +33,8 @@ struct EditorState {
   std::uint8_t padShape = kDefaultPadShape;  // 1..9; 0 only while no shape was ever picked
   std::int32_t textDialogHeight = kDefaultTextHeight;
   std::int16_t textHeight = kDefaultTextHeight;
-  std::int16_t textRotation = 0;       // degrees: 0, 90, 180 or 270
-  double gridStep = kDefaultGridStep;  // logical units; below 65 means the 0.635 mm grid
+  std::int16_t textRotation = 0;  // degrees: 0, 90, 180 or 270
+  double gridStep = 254.0;        // logical units (2.54 mm); below 65 means the 0.635 mm grid
   // Set while a mouse gesture is under way (a track being drawn, a rectangle being dragged).
   bool gesture = false;
 };
