@@ -90,6 +90,10 @@ class Canvas {
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   // Width and cell height of the unrotated text with the current font.
   virtual TextSize TextExtent(std::string_view text) = 0;
+  // Limits drawing to the rectangle (in the caller's units) until ClearClip; the caller's own
+  // clipping (the dirty area) stays in force as well.
+  virtual void ClipTo(int left, int top, int right, int bottom) = 0;
+  virtual void ClearClip() = 0;
 };
 
 }  // namespace kuprova

@@ -81,6 +81,13 @@ TextSize RecordingCanvas::TextExtent(std::string_view text) {
   return FakeExtent(text, font_.height);
 }
 
+void RecordingCanvas::ClipTo(int l, int t, int r, int b) {
+  calls.push_back(Box("ClipTo", l, t, r, b));
+}
+void RecordingCanvas::ClearClip() {
+  calls.push_back("ClearClip");
+}
+
 std::vector<std::string> RecordingCanvas::Figures() const {
   std::vector<std::string> out;
   for (const std::string& c : calls) {

@@ -34,6 +34,8 @@ class RecordingCanvas : public Canvas {
   void Polygon(std::span<const CanvasPoint> points) override;
   void TextOut(int x, int y, std::string_view text) override;
   TextSize TextExtent(std::string_view text) override;
+  void ClipTo(int left, int top, int right, int bottom) override;
+  void ClearClip() override;
 
   // The calls that draw something, without the state changes.
   std::vector<std::string> Figures() const;
