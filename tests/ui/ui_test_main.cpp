@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -10,7 +11,11 @@ int main(int argc, char** argv) {
   // Settings go to a throw-away folder, never the user's LAYOUT.INI.
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("kuprova-tests");
+  // CTest runs test processes side by side; each gets its own settings folder.
+  QApplication::setApplicationName(
+      QString("kuprova-tests-%1").arg(QCoreApplication::applicationPid()));
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int rc = RUN_ALL_TESTS();
+  QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+  return rc;
 }

@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "core/view/renderer.h"
+#include "ui/canvas/qt_canvas.h"
+
 namespace kuprova::ui {
 
 namespace {
@@ -60,10 +63,17 @@ void PaintPad(QPainter& p, int shape, QRectF box) {
 
 QIcon PadShapeGlyph(int shape) {
   if (shape < 1 || shape > 9) return {};
-  QPixmap pm = Blank(20);
+  // The pad as the board draws it, its long side filling the picture.
+  constexpr int kSize = 20;
+  constexpr int kRadius = 100;
+  const double z = (kSize - 2) / (shape <= 3 ? 2.0 * kRadius : 4.0 * kRadius);
+  QPixmap pm = Blank(kSize);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintPad(p, shape, QRectF(1, 1, 18, 18));
+  p.setTransform(QTransform(z, 0, 0, -z, kSize / 2.0, kSize / 2.0));
+  QtCanvas c(p);
+  DrawPadShape(c, Colour{0, 0, 160}, kWhite, 0, 0, kRadius, 40, shape);
+  c.Flush();
   return QIcon(pm);
 }
 

@@ -18,6 +18,10 @@ TP_Layer::TP_Layer(QWidget* owner)
   setObjectName("P_Layer");
   setWindowTitle("Стороны платы");
   setFixedSize(141, 130);
+  // A window does not inherit its owner's font; the layout below is measured for this one.
+  QFont f("MS Sans Serif");
+  f.setPixelSize(11);
+  setFont(f);
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(4, 4, 133, 96);
@@ -27,11 +31,11 @@ TP_Layer::TP_Layer(QWidget* owner)
     const int y = 4 + (n - 1) * 22 + (n > 2 ? 4 : 0);
     active_[n - 1] = new QRadioButton(panel);
     active_[n - 1]->setObjectName(QString("ActiveLayer%1").arg(n));
-    active_[n - 1]->setGeometry(30, y, 18, 20);
+    active_[n - 1]->setGeometry(26, y, 18, 20);
     radios->addButton(active_[n - 1], n);
     layer_[n - 1] = new QCheckBox(captions[n - 1], panel);
     layer_[n - 1]->setObjectName(QString("Layer%1").arg(n));
-    layer_[n - 1]->setGeometry(52, y, 80, 20);
+    layer_[n - 1]->setGeometry(44, y, 88, 20);
     // Component print is drawn in red; its check boxes say so.
     if (n % 2 == 0) layer_[n - 1]->setStyleSheet("color: maroon");
     connect(layer_[n - 1], &QCheckBox::toggled, this,
@@ -48,16 +52,17 @@ TP_Layer::TP_Layer(QWidget* owner)
     label->setFont(f);
     label->setGeometry(6, 4 + (side - 1) * 48, 20, 42);
   }
+  // Bevel lines lead from the labels up to their columns.
   auto* show = new QLabel("Показать", this);
-  show->setGeometry(70, 104, 70, 12);
+  show->setGeometry(70, 112, 70, 14);
   auto* act = new QLabel("Активная", this);
-  act->setGeometry(4, 114, 60, 12);
+  act->setGeometry(4, 112, 56, 14);
   auto* bevel1 = new QFrame(this);
   bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  bevel1->setGeometry(62, 100, 2, 8);
+  bevel1->setGeometry(52, 100, 2, 12);
   auto* bevel2 = new QFrame(this);
   bevel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  bevel2->setGeometry(38, 100, 2, 14);
+  bevel2->setGeometry(34, 100, 2, 12);
   Show(LayerView{1, {true, true, true, false, false}});
 }
 
