@@ -422,6 +422,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     SB_CircleMouseDown(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
     return true;
   }
+  // Key preview: this window sees every key of its controls first, and the key then goes on to
+  // the control. A key press travels up the parents; only its first receiver counts.
+  if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (w == first && w->window() == this) FormKeyDown(static_cast<QKeyEvent*>(e));
+  }
   // The markers follow the pointer only while it is over the drawing area.
   if (watched == PaintBox1 && e->type() == QEvent::Leave) {
     HScalePaintBox->HideMarker();

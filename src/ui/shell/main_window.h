@@ -103,6 +103,8 @@ class TForm1 : public QMainWindow {
   void SB_DelClick();
   void SB_GruppierenClick();
   void SB_GruppeAufloesenClick();
+  // Every key pressed in this window, before the control with the focus handles it.
+  void FormKeyDown(QKeyEvent* e);
 
   // --- controls, named as the program always named them
   QWidget* Panel1 = nullptr;
@@ -143,7 +145,6 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:

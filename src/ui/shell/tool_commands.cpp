@@ -182,14 +182,10 @@ void TForm1::SB_GruppeAufloesenClick() {
   PaintBox1->InvalidateAll();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* e) {
-  // FormKeyDown: keys no control took.
+void TForm1::FormKeyDown(QKeyEvent* e) {
+  // The enabling first, so that the next short-cut finds the right state.
   BearbeitenClick();
-  if (e->key() == Qt::Key_Delete) {
-    SB_DelClick();
-    return;
-  }
-  QMainWindow::keyPressEvent(e);
+  if (e->key() == Qt::Key_Delete) SB_DelClick();
 }
 
 }  // namespace kuprova::ui

@@ -220,5 +220,19 @@ TEST_F(Fixture, CtrlZUndoesTheLastDelete) {
   EXPECT_EQ(form->doc().elements.size(), 1u);
 }
 
+TEST_F(Fixture, TheWindowSeesDeleteBeforeTheFieldDoes) {
+  form->doc().elements = {SelectedPad(100, -100, 1), SelectedPad(900, -900, 1)};
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->SE_Breite->setFocus();
+  form->SE_Breite->setCursorPosition(0);
+  QTest::keyClick(form->SE_Breite, Qt::Key_Delete);
+  EXPECT_TRUE(form->doc().elements.empty());
+  EXPECT_EQ(form->SE_Breite->text(), ".0");  // and the field deleted its character
+  form->doc().elements = {SelectedPad(100, -100, 1)};
+  QTest::keyClick(form->SE_Breite, Qt::Key_Delete);
+  EXPECT_TRUE(form->doc().elements.empty());
+}
+
 }  // namespace
 }  // namespace kuprova::ui
