@@ -60,6 +60,8 @@ void DrawPadOutline(Canvas& c, FeedbackState& s, int activeLayer, Vertex pointer
                     int innerRadius, int shape, bool ringTool) {
   c.SetPenWidth(0);
   c.SetPenMix(PenMix::kNotXor);
+  // The figure is all fill: a brush left clear by a text or a rubber rectangle would hide it.
+  c.SetBrushStyle(BrushStyle::kSolid);
   const Colour colour = FeedbackColour(activeLayer);
   DrawPadShape(c, colour, colour, pointer.x, pointer.y, outerRadius, innerRadius,
                ringTool ? 1 : shape);
