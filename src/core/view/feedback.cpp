@@ -152,6 +152,8 @@ Vertex DrawMoveOutline(Canvas& c, FeedbackState& s, const ElementList& list, boo
   const Vertex off = ClampMoveOffset(anchor, pointer, selection, W, H, s.lastGood);
   const int dx = off.x, dy = off.y;
   c.SetPenMix(PenMix::kNotXor);
+  // Pads and filled areas are fills: the brush must be solid whatever the last text left.
+  c.SetBrushStyle(BrushStyle::kSolid);
   for (const Element& e : list) {
     if (!macroDrag && !e.selected) continue;
     // Black for every element: the markers of a track or area leave the pen blue.
