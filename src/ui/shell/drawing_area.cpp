@@ -66,10 +66,7 @@ void TPaintBox::paintEvent(QPaintEvent* e) {
   QPainter w(this);
   const QRect target = e->rect() & cacheRect_;
   w.drawImage(target.topLeft(), cache_, target.translated(-cacheRect_.topLeft()));
-  if (paintFeedback) {
-    w.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    paintFeedback(w);
-  }
+  if (paintFeedback) paintFeedback(w);
   emit Painted();
 }
 

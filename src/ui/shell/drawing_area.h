@@ -24,7 +24,7 @@ class TPaintBox : public QWidget, public Invalidator {
   std::function<void(QPainter&, const QRect& dirty)> renderLayout;
   // Pixel rectangle of this surface an element covers on screen, for InvalidateElement.
   std::function<QRect(const Element&)> elementRect;
-  // Draws the shown feedback figures; the painter is set to the inverting mix.
+  // Draws the shown feedback figures over the picture (they set the inverting mix themselves).
   std::function<void(QPainter&)> paintFeedback;
   // Mouse events for the interaction (positions in pixels of this surface).
   std::function<void(QMouseEvent*)> onMousePress, onMouseMove, onMouseRelease;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "core/document/document.h"
@@ -67,6 +69,23 @@ class TForm1 : public QMainWindow {
   void EinheitClick(int tag);
   void SB_EinheitClick();
   void ShowRulerMarkers(Vertex p);
+  // The live figures. A figure is drawn by calling one of the core's feedback functions through
+  // DrawFeedback; a second identical call erases it, as the shown flags say. While shown, the
+  // drawing area paints it over its picture on every paint with the inverting mix.
+  enum class Figure : int {
+    kTrackRubberBand,
+    kCursorDot,
+    kPadOutline,
+    kTextFrame,
+    kStrokeTextFrame,
+    kMoveOutline,
+    kRubberRect,
+  };
+  static constexpr int kFigureCount = 7;
+  using FeedbackFigure = std::function<void(Canvas&, FeedbackState&)>;
+  void DrawFeedback(Figure f, FeedbackFigure draw);
+  bool FeedbackShown(Figure f) const;
+  const FeedbackState& feedback() const { return feedback_; }
   void EraseFeedback();
   void EraseFeedbackAndRepaint();
   void SB_NeuzeichnenClick() { EraseFeedbackAndRepaint(); }
@@ -162,6 +181,7 @@ class TForm1 : public QMainWindow {
   void WireDrawingArea();
   void PaintLayoutInto(QPainter& p, const QRect& dirty);
   void PaintRuler(QPainter& p, bool horizontal);
+  void PaintFeedback(QPainter& p);
   QRect ElementPixels(const Element& e) const;
   void ApplyPaintBoxSize(int left, int top);
   void ShowFileError(const std::exception& e);
@@ -173,6 +193,11 @@ class TForm1 : public QMainWindow {
   EditorState state_;
   LayerView layers_;
   FeedbackState feedback_;
+  struct ShownFigure {
+    FeedbackFigure draw;
+    FeedbackState before;  // what the figure saw when it was drawn, for painting it again
+  };
+  std::array<ShownFigure, kFigureCount> shownFigures_;
   QString fileName_;
   double zoom_ = 0.1;
   bool rulerInches_ = false;

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "core/view/layout_painter.h"
+#include "core/view/recording_canvas.h"
 #include "core/view/ruler.h"
 #include "core/view/view_transform.h"
 #include "core/view/zoom.h"
@@ -31,6 +32,7 @@ QSize WidgetSize(SurfaceSize s) {
 void TForm1::WireDrawingArea() {
   PaintBox1->renderLayout = [this](QPainter& p, const QRect& dirty) { PaintLayoutInto(p, dirty); };
   PaintBox1->elementRect = [this](const Element& e) { return ElementPixels(e); };
+  PaintBox1->paintFeedback = [this](QPainter& p) { PaintFeedback(p); };
   connect(PaintBox1, &TPaintBox::Painted, this, &TForm1::FramePainted);
   HScalePaintBox->paint = [this](QPainter& p) { PaintRuler(p, true); };
   VScalePaintbox->paint = [this](QPainter& p) { PaintRuler(p, false); };
@@ -140,12 +142,68 @@ void TForm1::ShowRulerMarkers(Vertex p) {
   VScalePaintbox->ShowMarker(m.y);
 }
 
+namespace {
+
+bool& FlagOf(FeedbackState& s, TForm1::Figure f) {
+  switch (f) {
+    case TForm1::Figure::kTrackRubberBand:
+      return s.trackRubberBand;
+    case TForm1::Figure::kCursorDot:
+      return s.cursorDot;
+    case TForm1::Figure::kPadOutline:
+      return s.padOutline;
+    case TForm1::Figure::kTextFrame:
+      return s.textFrame;
+    case TForm1::Figure::kStrokeTextFrame:
+      return s.strokeTextFrame;
+    case TForm1::Figure::kMoveOutline:
+      return s.moveOutline;
+    case TForm1::Figure::kRubberRect:
+      break;
+  }
+  return s.rubberRect;
+}
+
+}  // namespace
+
+void TForm1::DrawFeedback(Figure f, FeedbackFigure draw) {
+  const FeedbackState before = feedback_;
+  // The call itself decides (flips the flag, clamps, keeps the last good value); where it
+  // draws does not matter, since the overlay paints from the shown figures.
+  RecordingCanvas decide;
+  draw(decide, feedback_);
+  ShownFigure& slot = shownFigures_[static_cast<int>(f)];
+  if (FlagOf(feedback_, f))
+    slot = {std::move(draw), before};
+  else
+    slot = {};
+  PaintBox1->update();
+}
+
+bool TForm1::FeedbackShown(Figure f) const {
+  FeedbackState flags = feedback_;
+  return FlagOf(flags, f);
+}
+
+void TForm1::PaintFeedback(QPainter& p) {
+  bool any = false;
+  for (const ShownFigure& s : shownFigures_) any = any || s.draw;
+  if (!any) return;
+  p.setTransform(QtCanvas::BoardTransform(zoom_));
+  QtCanvas canvas(p);
+  for (const ShownFigure& s : shownFigures_) {
+    if (!s.draw) continue;
+    FeedbackState replay = s.before;
+    s.draw(canvas, replay);
+  }
+  canvas.Flush();
+}
+
 void TForm1::EraseFeedback() {
-  // The overlay is painted from these flags, so clearing them removes the figures on the next
-  // paint.
-  feedback_.trackRubberBand = feedback_.cursorDot = feedback_.padOutline = false;
-  feedback_.textFrame = feedback_.strokeTextFrame = feedback_.moveOutline = false;
-  feedback_.rubberRect = false;
+  for (int f = 0; f < kFigureCount; ++f) {
+    FlagOf(feedback_, static_cast<Figure>(f)) = false;
+    shownFigures_[f] = {};
+  }
   PaintBox1->update();
 }
 

@@ -1,5 +1,6 @@
 #include <QWheelEvent>
 
+#include "core/view/feedback.h"
 #include "core/view/renderer.h"
 #include "core/view/view_transform.h"
 #include "tests/ui/shell/window_fixture.h"
@@ -139,6 +140,28 @@ TEST_F(View, PaintsTheBoardWithItsElements) {
   EXPECT_EQ(img.pixelColor(40, 40), QColor(255, 255, 128));
   EXPECT_EQ(img.pixelColor(107, 100), QColor(0, 0, 0));
   EXPECT_EQ(img.pixelColor(100, 100), QColor(255, 255, 255));
+}
+
+TEST_F(View, FeedbackIsAnOverlayThatDrawingTwiceErases) {
+  const auto dot = [](Canvas& c, FeedbackState& s) {
+    DrawCursorDot(c, s, kCopper1, 100, {1000, -1000});
+  };
+  const QColor board(255, 255, 128);
+  const QColor inverted(0, 0, 127);  // not-xor with a black pen inverts the screen
+  EXPECT_EQ(Grab().pixelColor(100, 100), board);
+  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
+  EXPECT_TRUE(form->FeedbackShown(TForm1::Figure::kCursorDot));
+  EXPECT_EQ(Grab().pixelColor(100, 100), inverted);
+  // A repaint of the picture underneath keeps the figure once, without traces.
+  form->PaintBox1->InvalidateAll();
+  EXPECT_EQ(Grab().pixelColor(100, 100), inverted);
+  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
+  EXPECT_FALSE(form->FeedbackShown(TForm1::Figure::kCursorDot));
+  EXPECT_EQ(Grab().pixelColor(100, 100), board);
+  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
+  form->EraseFeedback();
+  EXPECT_FALSE(form->feedback().cursorDot);
+  EXPECT_EQ(Grab().pixelColor(100, 100), board);
 }
 
 }  // namespace
