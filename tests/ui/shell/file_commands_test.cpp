@@ -1,5 +1,6 @@
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusTipEvent>
 
 #include "core/view/view_transform.h"
 #include "tests/ui/shell/window_fixture.h"
@@ -205,6 +206,15 @@ TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
   EXPECT_EQ(form->item("Rckgngig1")->shortcuts(),
             QList<QKeySequence>(
                 {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+}
+
+TEST_F(Fixture, TheStatusLineShowsTheLongPartOfHints) {
+  form->item("Neu1")->showStatusText(form.get());
+  EXPECT_EQ(form->Statuszeile->text(), "Начать новый чертёж");
+  QStatusTipEvent tip(form->toolButtons[1]->statusTip());
+  QCoreApplication::sendEvent(form->toolButtons[1], &tip);
+  EXPECT_EQ(form->Statuszeile->text(), "Для вычерчивания проводников платы");
+  EXPECT_EQ(form->toolButtons[1]->toolTip(), "Вычерчивание проводников");
 }
 
 TEST_F(Fixture, CtrlZUndoesTheLastDelete) {
