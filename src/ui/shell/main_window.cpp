@@ -57,7 +57,20 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter, QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The controls go after this object's own part: nothing they report on their way out (a field
+  // losing the focus, a scroll bar shrinking) may reach the handlers here any more.
+  qApp->removeEventFilter(this);
+  for (QObject* child : findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, this, nullptr);
+  PaintBox1->renderLayout = nullptr;
+  PaintBox1->elementRect = nullptr;
+  PaintBox1->paintFeedback = nullptr;
+  PaintBox1->onMousePress = PaintBox1->onMouseMove = PaintBox1->onMouseRelease = nullptr;
+  PaintBox1->onWheel = nullptr;
+  HScalePaintBox->paint = nullptr;
+  VScalePaintbox->paint = nullptr;
+}
 
 void TForm1::FormCreate() {
   // The splash of the title window comes first once that window exists. The file magic and
