@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("kuprova");
-  QApplication::setOrganizationName("kuprova");
   kuprova::ui::TForm1 form;
   // Without a window manager (a bare X server) maximising does nothing; take the screen anyway.
   form.setGeometry(form.screen()->availableGeometry());
