@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "core/editor/hints.h"
 #include "core/view/layout_painter.h"
 #include "core/view/recording_canvas.h"
 #include "core/view/ruler.h"
@@ -57,6 +58,13 @@ void TForm1::WireDrawingArea() {
       return;
     }
     ShowRulerMarkers(PixelToLogical({pos.x(), pos.y()}, zoom_));
+    if (const char* hint = DrawingAreaHint(state_.tool, state_.gesture)) {
+      const QString text = QString::fromUtf8(hint).mid(1);  // only the status-line part
+      if (PaintBox1->statusTip() != text) {
+        PaintBox1->setStatusTip(text);
+        ShowHintText(text);
+      }
+    }
   };
   PaintBox1->onMousePress = [this](QMouseEvent* e) {
     if (e->button() != Qt::MiddleButton) return;

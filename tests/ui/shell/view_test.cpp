@@ -100,6 +100,12 @@ TEST_F(View, MarkersFollowThePointer) {
   // The horizontal ruler begins above the vertical one, 24 pixels left of the drawing area.
   EXPECT_EQ(hm->x(), 250 + 24);
   EXPECT_EQ(vm->y(), 130);
+  EXPECT_EQ(form->Statuszeile->text(),
+            "Выделение,Перемещение,Копирование,Вырезка,Вставка,Удаление объектов");
+  form->toolButtons[3]->click();
+  QTest::mouseMove(form->PaintBox1, QPoint(260, 130));
+  EXPECT_EQ(form->Statuszeile->text(),
+            "Правая  = Лупа - , Левая = Лупа + .Удержание = Выделен.Области");
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(form->PaintBox1, &leave);
   EXPECT_FALSE(hm->isVisible());
