@@ -84,6 +84,7 @@ void TForm1::FormCreate() {
   outer->setSpacing(0);
   outer->addWidget(Panel1);
   auto* middle = new QHBoxLayout;
+  toolPanelLayout_ = middle;
   middle->setSpacing(0);
   middle->addWidget(ToolPanel);
   middle->addWidget(Panel4, 1);
@@ -195,7 +196,7 @@ void TForm1::BuildToolBar() {
       {"SB_Layer", "Стороны|Выбор активной стороны платы", &TForm1::LayerPopupfenster1Click},
       {"SB_Neuzeichnen", "Отверстия|Очистка отверстий в пятачках", &TForm1::SB_NeuzeichnenClick},
       {"SB_ToolWindow", "Переключатель окна|При включении можно перемещать панель инструментов",
-       nullptr},
+       &TForm1::SB_ToolWindowClick},
   };
   for (const Button& b : buttons) {
     QToolButton* tb = AddToolBarButton(b.name, b.hint);

@@ -17,6 +17,7 @@
 class QAction;
 class QButtonGroup;
 class QFrame;
+class QHBoxLayout;
 class QMenu;
 class QScrollBar;
 class QSettings;
@@ -122,6 +123,10 @@ class TForm1 : public QMainWindow {
   void SB_DelClick();
   void SB_GruppierenClick();
   void SB_GruppeAufloesenClick();
+  // Floats the tool panel in a small window of its own, or docks it again.
+  void SB_ToolWindowClick();
+  bool ToolPanelFloats() const { return toolPanelFloats_; }
+  QWidget* ToolWindow() const { return toolWindow_; }
   // Every key pressed in this window, before the control with the focus handles it.
   void FormKeyDown(QKeyEvent* e);
 
@@ -203,6 +208,8 @@ class TForm1 : public QMainWindow {
   bool rulerInches_ = false;
   bool showHints_ = true;
   bool toolPanelFloats_ = false;
+  QWidget* toolWindow_ = nullptr;  // the floating window around the tool panel
+  QHBoxLayout* toolPanelLayout_ = nullptr;
   std::unique_ptr<QSettings> ini_;
   QHash<QString, QAction*> items_;
   QButtonGroup* toolGroup_ = nullptr;

@@ -1,8 +1,12 @@
 // Tool buttons, the current drawing parameters, layers and the edit commands the core offers.
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/editor/layers.h"
@@ -180,6 +184,53 @@ void TForm1::SB_GruppierenClick() {
 void TForm1::SB_GruppeAufloesenClick() {
   UngroupSelection(doc_.elements);
   PaintBox1->InvalidateAll();
+}
+
+namespace {
+
+// "Инстр": closing it docks the tool panel instead.
+class FloatingToolWindow : public QDialog {
+ public:
+  FloatingToolWindow(QWidget* owner, std::function<void()> dock)
+      : QDialog(owner, Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+        dock_(std::move(dock)) {
+    setWindowTitle("Инстр");
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    dock_();
+  }
+  // Escape would close it without asking.
+  void reject() override { dock_(); }
+
+ private:
+  std::function<void()> dock_;
+};
+
+}  // namespace
+
+void TForm1::SB_ToolWindowClick() {
+  toolPanelFloats_ = !toolPanelFloats_;
+  if (toolPanelFloats_) {
+    toolWindow_ = new FloatingToolWindow(
+        this, [this] { QTimer::singleShot(0, this, &TForm1::SB_ToolWindowClick); });
+    toolPanelLayout_->removeWidget(ToolPanel);
+    ToolPanel->setParent(toolWindow_);
+    ToolPanel->setFrameStyle(QFrame::NoFrame);
+    ToolPanel->move(0, 0);
+    toolWindow_->setGeometry(geometry().left() + 50, geometry().top() + 112, 96, 384);
+    ToolPanel->show();
+    toolWindow_->show();
+  } else {
+    ToolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ToolPanel->setParent(centralWidget());
+    toolPanelLayout_->insertWidget(0, ToolPanel);
+    ToolPanel->show();
+    toolWindow_->deleteLater();
+    toolWindow_ = nullptr;
+  }
 }
 
 void TForm1::FormKeyDown(QKeyEvent* e) {

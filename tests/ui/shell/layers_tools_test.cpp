@@ -138,5 +138,20 @@ TEST_F(LayersAndTools, PadToolShowsTheCurrentPadSizes) {
   EXPECT_FLOAT_EQ(form->SE_Innen->MaxValue(), 99.9f);
 }
 
+TEST_F(LayersAndTools, TheToolPanelFloatsAndClosingItsWindowDocksIt) {
+  form->findChild<QToolButton*>("SB_ToolWindow")->click();
+  ASSERT_TRUE(form->ToolPanelFloats());
+  QWidget* w = form->ToolWindow();
+  EXPECT_EQ(w->windowTitle(), "Инстр");
+  EXPECT_EQ(form->ToolPanel->parentWidget(), w);
+  EXPECT_FALSE(w->close());  // refused: the panel docks instead
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->ToolPanelFloats());
+  EXPECT_EQ(form->ToolPanel->window(), form.get());
+  EXPECT_TRUE(form->ToolPanel->isVisible());
+  form->toolButtons[1]->click();  // still works docked again
+  EXPECT_EQ(form->state().tool, Tool::kTrack);
+}
+
 }  // namespace
 }  // namespace kuprova::ui
