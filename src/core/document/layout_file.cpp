@@ -36,6 +36,7 @@ class Parser {
  private:
   // n little-endian 16-bit numbers straight into place.
   void ReadI16s(std::int16_t* dst, std::size_t n) {
+    if (n == 0) return;  // dst may be null then
     Need(dst, 2 * n);
     if constexpr (std::endian::native != std::endian::little) {
       auto* b = reinterpret_cast<std::uint8_t*>(dst);
