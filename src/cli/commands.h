@@ -17,5 +17,8 @@ class UsageError : public std::runtime_error {
 
 int Info(const Args& args);
 int Resave(const Args& args);
+#ifdef KUPROVA_HAVE_RENDER
+int Render(const Args& args);
+#endif
 
 }  // namespace kuprova::cli

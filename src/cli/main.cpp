@@ -16,12 +16,20 @@ struct Command {
 const Command kCommands[] = {
     {"info", kuprova::cli::Info},
     {"resave", kuprova::cli::Resave},
+#ifdef KUPROVA_HAVE_RENDER
+    {"render", kuprova::cli::Render},
+#endif
 };
 
 const char kUsage[] =
     "usage: kuprova-cli COMMAND ARGUMENTS\n"
     "  info   IN.LAY                 summary: board size, counts per kind and layer, groups\n"
-    "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n";
+    "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n"
+#ifdef KUPROVA_HAVE_RENDER
+    "  render IN.LAY OUT.png [--zoom 1..100] [--active-layer 1..4] [--show 1,2,3,4]\n"
+    "                                the drawing area as an image (zoom 10, layer 1, all shown)\n"
+#endif
+    ;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "core/view/zoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kuprova {
@@ -18,6 +19,17 @@ int ZoomToFitPosition(int clientWidth, int clientHeight, std::int32_t boardWidth
   const double zx = FitAxis(clientWidth, boardWidth);
   const double zy = FitAxis(clientHeight, boardHeight);
   const double z = zx < zy ? zx : zy;
+  if (z < kMinZoomPosition) return kMinZoomPosition;
+  if (z > kMaxZoomPosition) return kMaxZoomPosition;
+  return static_cast<int>(z);
+}
+
+int ZoomToRectPosition(int clientWidth, int clientHeight, int dx, int dy) {
+  auto axis = [](int client, int d) -> double {
+    if (d == 0) return kMaxZoomPosition;
+    return std::fabs(std::nearbyint(static_cast<double>(client) / d * 100.0));
+  };
+  const double z = std::min(axis(clientWidth, dx), axis(clientHeight, dy));
   if (z < kMinZoomPosition) return kMinZoomPosition;
   if (z > kMaxZoomPosition) return kMaxZoomPosition;
   return static_cast<int>(z);

@@ -9,8 +9,9 @@ inline constexpr int kMinZoomPosition = 1;
 inline constexpr int kMaxZoomPosition = 100;
 
 inline int ClampZoomPosition(long long p) {
-  return p < kMinZoomPosition ? kMinZoomPosition : p > kMaxZoomPosition ? kMaxZoomPosition
-                                                                        : static_cast<int>(p);
+  return p < kMinZoomPosition   ? kMinZoomPosition
+         : p > kMaxZoomPosition ? kMaxZoomPosition
+                                : static_cast<int>(p);
 }
 
 // Zoom position that shows the whole board after loading: the smaller of
@@ -18,5 +19,10 @@ inline int ClampZoomPosition(long long p) {
 // dimension of 0 or less (a damaged file) does not limit the fit.
 int ZoomToFitPosition(int clientWidth, int clientHeight, std::int32_t boardWidth,
                       std::int32_t boardHeight);
+
+// Zoom position that fits a dragged rectangle of dx by dy logical units: the smaller of
+// |Round(clientWidth / dx * 100)| and |Round(clientHeight / dy * 100)|, clamped to 1..100. A
+// side of length 0 does not limit the fit.
+int ZoomToRectPosition(int clientWidth, int clientHeight, int dx, int dy);
 
 }  // namespace kuprova

@@ -1,0 +1,108 @@
+#include "core/view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/view/bounds.h"
+
+namespace kuprova {
+
+namespace {
+
+std::int16_t ToUnit(int v) {
+  return static_cast<std::int16_t>(v);
+}
+
+int SnapCoordinate(int v, double gridStep) {
+  if (gridStep >= kFineGridLimit) {
+    const int s = Round(gridStep);
+    return s * Round(static_cast<double>(v) / s);
+  }
+  return Round(kFineGridStep * Round(v / kFineGridStep));
+}
+
+}  // namespace
+
+Vertex SnapToGrid(Vertex p, double gridStep) {
+  return {ToUnit(SnapCoordinate(p.x, gridStep)), ToUnit(SnapCoordinate(p.y, gridStep))};
+}
+
+Vertex PixelToLogical(PixelPoint p, double zoom, bool snap, double gridStep) {
+  Vertex v{ToUnit(Round(p.x / zoom)), ToUnit(Round(-p.y / zoom))};
+  return snap ? SnapToGrid(v, gridStep) : v;
+}
+
+PixelPoint LogicalToPixel(Vertex p, double zoom, int hpos, int vpos) {
+  return {Round(p.x * zoom) - hpos, Round(-p.y * zoom) - vpos};
+}
+
+SurfaceSize SurfaceSizeFor(double zoom, std::int32_t boardWidth, std::int32_t boardHeight) {
+  return {Round(zoom * boardWidth + 1), Round(zoom * boardHeight + 1)};
+}
+
+int ClampScroll(int position, int surfaceExtent, int clientExtent) {
+  const int range = std::max(0, surfaceExtent - clientExtent);
+  return std::clamp(position, 0, range);
+}
+
+PixelPoint CentreView(int x, int d, double zoom, int clientWidth, int clientHeight) {
+  return {Round((x - Round((clientWidth / 2) / zoom)) * zoom),
+          Round((d - Round((clientHeight / 2) / zoom)) * zoom)};
+}
+
+ZoomChange ZoomFactorChange(const ScrollState& before, double oldZoom, int newZoomPosition,
+                            std::int32_t boardWidth, std::int32_t boardHeight) {
+  const int cx = std::min(Round((before.clientWidth / 2 + before.hpos) / oldZoom), 30000);
+  const int cy = std::min(Round((before.clientHeight / 2 + before.vpos) / oldZoom), 30000);
+  ZoomChange c;
+  c.zoom = ZoomFactorOf(newZoomPosition);
+  c.surface = SurfaceSizeFor(c.zoom, boardWidth, boardHeight);
+  const PixelPoint centre = CentreView(cx, cy, c.zoom, before.clientWidth, before.clientHeight);
+  c.hpos = ClampScroll(centre.x, c.surface.width, before.clientWidth);
+  c.vpos = ClampScroll(centre.y, c.surface.height, before.clientHeight);
+  c.increment = Round(c.zoom * 200);
+  return c;
+}
+
+std::string ZoomCaption(double zoom) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%5.0f %%", zoom * 100);
+  return buf;
+}
+
+AutoScrollPlan AutoScroll(int x, int y, ScrollState& s, int increment, SurfaceSize surface) {
+  AutoScrollPlan plan;
+  auto step = [&](bool horizontal, int delta) {
+    int& pos = horizontal ? s.hpos : s.vpos;
+    pos = horizontal ? ClampScroll(pos + delta, surface.width, s.clientWidth)
+                     : ClampScroll(pos + delta, surface.height, s.clientHeight);
+    plan.steps[plan.count++] = {horizontal, delta};
+  };
+  if (x > s.clientWidth + s.hpos) step(true, increment);
+  if (x < s.hpos && s.hpos > 0) step(true, -increment);
+  if (y > s.clientHeight + s.vpos) step(false, increment);
+  if (y < s.vpos && s.vpos > 0) step(false, -increment);
+  return plan;
+}
+
+PixelRect InvalidationRect(const Element& e, double zoom, int hpos, int vpos) {
+  if (!HasBounds(e)) return {};
+  const Rect b = ElementBounds(e);
+  const PixelPoint a = LogicalToPixel({b.left, b.top}, zoom, hpos, vpos);
+  const PixelPoint c = LogicalToPixel({b.right, b.bottom}, zoom, hpos, vpos);
+  const int margin = e.kind == kArea ? Round(e.width * zoom) + 2 : 5;
+  return {std::min(a.x, c.x) - margin, std::min(a.y, c.y) - margin, std::max(a.x, c.x) + margin,
+          std::max(a.y, c.y) + margin};
+}
+
+Rect LogicalClipOf(const PixelRect& r, double zoom) {
+  auto unit = [](double v) { return ToUnit(static_cast<int>(std::clamp(v, -32768.0, 32767.0))); };
+  // One unit of slack on every side: pixels cover fractions of units.
+  Rect clip{unit(std::floor(r.left / zoom) - 1), unit(std::floor(-r.bottom / zoom) - 1),
+            unit(std::ceil(r.right / zoom) + 1), unit(std::ceil(-r.top / zoom) + 1)};
+  NormaliseRect(clip);
+  return clip;
+}
+
+}  // namespace kuprova

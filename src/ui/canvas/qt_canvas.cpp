@@ -1,0 +1,261 @@
+#include "ui/canvas/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace kuprova {
+
+namespace {
+
+// Fonts are measured at this pixel size and scaled, so that text keeps its logical size at
+// every zoom.
+constexpr double kReferenceEm = 1000.0;
+
+QColor ToQColor(Colour c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+QString FromCp1251(std::string_view bytes) {
+  QStringDecoder decode("windows-1251");
+  if (!decode.isValid()) return QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size()));
+  return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QRectF Box(int l, int t, int r, int b) {
+  return QRectF(QPointF(std::min(l, r), std::min(t, b)), QPointF(std::max(l, r), std::max(t, b)));
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : p_(painter) {
+  const QPaintEngine* engine = p_.paintEngine();
+  rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+  SyncTransform();
+}
+
+QtCanvas::~QtCanvas() {
+  Flush();
+  if (clipped_) p_.restore();
+  p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QTransform QtCanvas::BoardTransform(double zoom, int hpos, int vpos) {
+  return QTransform(zoom, 0, 0, -zoom, -hpos, -vpos);
+}
+
+void QtCanvas::SyncTransform() {
+  const double det = std::fabs(p_.worldTransform().determinant());
+  pixel_ = det > 0 ? 1.0 / std::sqrt(det) : 1.0;
+  dirty_ = true;
+}
+
+QPen QtCanvas::MakePen() const {
+  if (penStyle_ == PenStyle::kClear) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(penColour_));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setStyle(penStyle_ == PenStyle::kDot ? Qt::DotLine : Qt::SolidLine);
+  // Anything thinner than a device pixel is drawn one pixel wide, as width 0 always is.
+  if (penWidth_ <= 0 || penWidth_ < pixel_) {
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+  } else {
+    pen.setWidthF(penWidth_);
+  }
+  return pen;
+}
+
+void QtCanvas::ApplyState() {
+  if (!dirty_) return;
+  p_.setPen(MakePen());
+  p_.setBrush(brushStyle_ == BrushStyle::kSolid ? QBrush(ToQColor(brushColour_))
+                                                : QBrush(Qt::NoBrush));
+  if (rasterOps_)
+    p_.setCompositionMode(mix_ == PenMix::kNotXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                  : QPainter::CompositionMode_SourceOver);
+  dirty_ = false;
+}
+
+void QtCanvas::Flush() {
+  if (path_.size() < 2) {
+    path_.clear();
+    return;
+  }
+  ApplyState();
+  bool allEqual = true;
+  for (const QPointF& q : path_) allEqual = allEqual && q == path_.front();
+  if (allEqual) {
+    const QPointF at = path_.front();
+    path_.clear();
+    Dot(static_cast<int>(at.x()), static_cast<int>(at.y()));
+    return;
+  }
+  p_.drawPolyline(path_);
+  path_.clear();
+}
+
+// A state change ends the batched polyline, which must still be drawn with the old state.
+#define KUPROVA_CHANGE(member, value) \
+  do {                                \
+    if (member == (value)) return;    \
+    Flush();                          \
+    member = (value);                 \
+    dirty_ = true;                    \
+  } while (0)
+
+void QtCanvas::SetPenColour(Colour c) {
+  KUPROVA_CHANGE(penColour_, c);
+}
+void QtCanvas::SetPenWidth(int width) {
+  if (width < 0) return;
+  KUPROVA_CHANGE(penWidth_, width);
+}
+void QtCanvas::SetPenStyle(PenStyle s) {
+  KUPROVA_CHANGE(penStyle_, s);
+}
+void QtCanvas::SetPenMix(PenMix m) {
+  KUPROVA_CHANGE(mix_, m);
+}
+void QtCanvas::SetBrushColour(Colour c) {
+  KUPROVA_CHANGE(brushColour_, c);
+}
+void QtCanvas::SetBrushStyle(BrushStyle s) {
+  KUPROVA_CHANGE(brushStyle_, s);
+}
+
+#undef KUPROVA_CHANGE
+
+void QtCanvas::SetFont(const Font& f) {
+  font_ = f;
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+  Flush();
+  current_ = QPointF(x, y);
+}
+
+void QtCanvas::LineTo(int x, int y) {
+  if (path_.isEmpty()) path_.append(current_);
+  current_ = QPointF(x, y);
+  path_.append(current_);
+}
+
+void QtCanvas::Dot(int x, int y) {
+  Flush();
+  ApplyState();
+  if (penStyle_ == PenStyle::kClear) return;
+  if (penWidth_ <= 0 || penWidth_ < pixel_) {
+    p_.drawPoint(QPointF(x, y));
+    return;
+  }
+  // Raster engines draw nothing for a zero-length line; a filled disc is the round dot.
+  p_.save();
+  p_.setPen(Qt::NoPen);
+  p_.setBrush(ToQColor(penColour_));
+  p_.drawEllipse(QPointF(x, y), penWidth_ / 2.0, penWidth_ / 2.0);
+  p_.restore();
+}
+
+void QtCanvas::Ellipse(int l, int t, int r, int b) {
+  Flush();
+  ApplyState();
+  p_.drawEllipse(Box(l, t, r, b));
+}
+
+void QtCanvas::Rectangle(int l, int t, int r, int b) {
+  Flush();
+  ApplyState();
+  p_.drawRect(Box(l, t, r, b));
+}
+
+void QtCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch) {
+  Flush();
+  ApplyState();
+  p_.drawRoundedRect(Box(l, t, r, b), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+}
+
+void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+  Flush();
+  ApplyState();
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPoint& q : points) poly.append(QPointF(q.x, q.y));
+  p_.drawPolygon(poly, Qt::WindingFill);
+}
+
+QFont QtCanvas::ReferenceFont() const {
+  QFont f(QString::fromStdString(font_.name));
+  f.setBold(font_.bold);
+  f.setPixelSize(static_cast<int>(kReferenceEm));
+  f.setStyleStrategy(QFont::PreferOutline);
+  return f;
+}
+
+double QtCanvas::FontEm() {
+  if (font_.height < 0) return -font_.height;
+  // A positive height is the whole cell: ascent plus descent.
+  const QFontMetricsF fm(ReferenceFont());
+  return font_.height * kReferenceEm / fm.height();
+}
+
+TextSize QtCanvas::TextExtent(std::string_view text) {
+  const QFontMetricsF fm(ReferenceFont());
+  const double scale = FontEm() / kReferenceEm;
+  return {static_cast<int>(std::lround(fm.horizontalAdvance(FromCp1251(text)) * scale)),
+          static_cast<int>(std::lround(fm.height() * scale))};
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) {
+  Flush();
+  const QString s = FromCp1251(text);
+  const double em = FontEm();
+  // Reading direction and "down the text" as vectors in canvas units, turned clockwise as seen
+  // with y growing upward.
+  static const double kDirs[4][4] = {{1, 0, 0, -1}, {0, -1, -1, 0}, {-1, 0, 0, 1}, {0, 1, 1, 0}};
+  const int q = ((font_.rotation % 360 + 360) % 360) / 90;
+  const double* d = kDirs[font_.rotation % 90 == 0 ? q : 0];
+  const QTransform& t = p_.worldTransform();
+  const QPointF origin = t.map(QPointF(x, y));
+  QPointF along = t.map(QPointF(x + d[0], y + d[1])) - origin;
+  QPointF down = t.map(QPointF(x + d[2], y + d[3])) - origin;
+  const double scale = std::hypot(along.x(), along.y());
+  if (scale <= 0) return;
+  along /= scale;
+  down /= std::hypot(down.x(), down.y());
+
+  // Draw in device pixels with a font of the device size, so that glyphs are hinted for the
+  // screen rather than scaled from a huge outline.
+  const double pixelEm = em * scale;
+  if (pixelEm < 1) return;
+  QFont f(QString::fromStdString(font_.name));
+  f.setBold(font_.bold);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelEm))));
+  p_.save();
+  p_.setWorldTransform(
+      QTransform(along.x(), along.y(), down.x(), down.y(), origin.x(), origin.y()));
+  p_.setFont(f);
+  p_.setPen(ToQColor(font_.colour));
+  if (rasterOps_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p_.drawText(QPointF(0, QFontMetricsF(f).ascent()), s);
+  p_.restore();
+}
+
+void QtCanvas::ClipTo(int l, int t, int r, int b) {
+  Flush();
+  if (clipped_) p_.restore();
+  p_.save();
+  clipped_ = true;
+  p_.setClipRect(Box(l, t, r, b), Qt::IntersectClip);
+}
+
+void QtCanvas::ClearClip() {
+  Flush();
+  if (!clipped_) return;
+  p_.restore();
+  clipped_ = false;
+  dirty_ = true;
+}
+
+}  // namespace kuprova
