@@ -17,5 +17,7 @@ class UsageError : public std::runtime_error {
 
 int Info(const Args& args);
 int Resave(const Args& args);
+int Gerber(const Args& args);
+int Drill(const Args& args);
 
 }  // namespace kuprova::cli

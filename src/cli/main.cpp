@@ -16,12 +16,17 @@ struct Command {
 const Command kCommands[] = {
     {"info", kuprova::cli::Info},
     {"resave", kuprova::cli::Resave},
+    {"gerber", kuprova::cli::Gerber},
+    {"drill", kuprova::cli::Drill},
 };
 
 const char kUsage[] =
     "usage: kuprova-cli COMMAND ARGUMENTS\n"
     "  info   IN.LAY                 summary: board size, counts per kind and layer, groups\n"
-    "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n";
+    "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n"
+    "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
+    "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"
+    "  drill  IN.LAY OUT.DRL [--from copper|component]\n";
 
 }  // namespace
 
