@@ -48,7 +48,7 @@ count() { grep -c -- "$2" "$1" || true; }
 # copper 1 is mirrored, so x is 10000 - x of the layout and y is 8000 + y.
 back=copper1.theirs
 has $back "F D C500H320 9600 7600" "mounting ring at (400, -400) as a 5.00 mm flash with a 3.20 mm hole"
-has $back "F D R280X140 7968 5460" "pin 1 of IC1 as a 2.80 x 1.40 mm rectangle"
+has $back "F D R140X280 7968 5460" "pin 1 of IC1 as a 1.40 x 2.80 mm rectangle"
 has $back "F C C80 7968 5460" "drill hole of pin 1 of IC1 cleared with 0.80 mm"
 has $back "F C C100 1872 6476" "drill hole of J1 cleared with 1.00 mm"
 has $back "F D R170X170 1872 6476" "J1 pad as a 1.70 mm square"
@@ -68,7 +68,7 @@ back=mask1.theirs
 has $back "E D 0 8000 10000 8000" "mask1: board region edge"
 openings=$(($(count $back '^F C ') + $(count $back '^R C')))
 [ "$openings" -eq 33 ] || fail "mask1: expected 33 openings, got $openings"
-has $back "F C R280X140 7968 5460" "mask1: opening of pin 1 of IC1"
+has $back "F C R140X280 7968 5460" "mask1: opening of pin 1 of IC1"
 grep -q '^F C C[0-9]*H' $back && fail "mask1: an opening has a hole"
 
 # Component print: not mirrored, no outline, drill holes cleared.
