@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kuprova {
@@ -141,6 +142,12 @@ GerberOptions TGerberDlg::options() const {
   o.Umriss = Umriss->isChecked();
   o.Koernen = Koernen->isChecked();
   return o;
+}
+
+// Centred on the screen rather than over the main window.
+void TGerberDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 }  // namespace kuprova

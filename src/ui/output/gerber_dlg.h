@@ -32,6 +32,9 @@ class TGerberDlg : public QDialog {
   GerberLayer chosenLayer() const;
   GerberOptions options() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Choosing a layer sets mirror and outline to what that layer usually needs.
   void LayerClick(GerberLayer layer);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kuprova {
@@ -49,6 +50,12 @@ TLochDlg::TLochDlg(QWidget* parent) : QDialog(parent) {
 
 bool TLochDlg::fromCopper() const {
   return RB_Kupfer->isChecked();
+}
+
+// Centred on the screen rather than over the main window.
+void TLochDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 }  // namespace kuprova

@@ -20,6 +20,9 @@ class TLochDlg : public QDialog {
   QPushButton* CancelBtn;
 
   bool fromCopper() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace kuprova
