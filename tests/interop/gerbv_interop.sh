@@ -4,9 +4,9 @@
 # gerbv writes it out again in its own units and format), and the board's known features must be
 # where they belong. usage: gerbv_interop.sh KUPROVA_CLI EXAMPLES_DIR WORK_DIR
 set -euo pipefail
+command -v gerbv >/dev/null || { echo "gerbv is not installed"; exit 77; }
 cli=$1 examples=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-command -v gerbv >/dev/null || { echo "gerbv is not installed"; exit 77; }
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 failures=0
