@@ -33,6 +33,12 @@ for layer in copper1 print1 mask1 copper2 print2 mask2; do
   normalise "$layer.gbr" >"$layer.ours"
   normalise "$layer.back.gbr" >"$layer.theirs"
   [ -s "$layer.ours" ] || fail "$layer: nothing drawn"
+  # gerbv closes open contours silently; the format wants every region closed by the file.
+  awk -f "$here/gerber_normalise.awk" "$layer.gbr" | awk '
+    function check() { if (n && (fx != lx || fy != ly)) { open++; print "open region ending " lx " " ly } n = 0 }
+    $1 == "E" { if (!n) { fx = $3; fy = $4 } lx = $5; ly = $6; n++; next }
+    { check() }
+    END { check(); exit open ? 1 : 0 }' >"$layer.open" || fail "$layer: $(head -3 "$layer.open")"
   diff -u "$layer.ours" "$layer.theirs" >"$layer.diff" ||
     fail "$layer: gerbv reads something else: $(head -20 "$layer.diff")"
 done
