@@ -33,6 +33,9 @@ for layer in copper1 print1 mask1 copper2 print2 mask2; do
   normalise "$layer.gbr" >"$layer.ours"
   normalise "$layer.back.gbr" >"$layer.theirs"
   [ -s "$layer.ours" ] || fail "$layer: nothing drawn"
+  # gerbv also reads "C, 0.20"; other readers reject the blank, so hold to the strict syntax.
+  tr -d '\r' <"$layer.gbr" | grep '^%ADD' | grep -Ev '^%ADD[1-9][0-9]*(C,[0-9]+\.[0-9]{2}(X[0-9]+\.[0-9]{2})?|R,[0-9]+\.[0-9]{2}X[0-9]+\.[0-9]{2})\*%$' &&
+    fail "$layer: aperture definitions out of syntax"
   # gerbv closes open contours silently; the format wants every region closed by the file.
   awk -f "$here/gerber_normalise.awk" "$layer.gbr" | awk '
     function check() { if (n && (fx != lx || fy != ly)) { open++; print "open region ending " lx " " ly } n = 0 }
