@@ -4,9 +4,9 @@
 # gerbv writes it out again in its own units and format), and the board's known features must be
 # where they belong. usage: gerbv_interop.sh KUPROVA_CLI EXAMPLES_DIR WORK_DIR
 set -euo pipefail
+command -v gerbv >/dev/null || { echo "gerbv is not installed"; exit 77; }
 cli=$1 examples=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-command -v gerbv >/dev/null || { echo "gerbv is not installed"; exit 77; }
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 failures=0
@@ -33,6 +33,15 @@ for layer in copper1 print1 mask1 copper2 print2 mask2; do
   normalise "$layer.gbr" >"$layer.ours"
   normalise "$layer.back.gbr" >"$layer.theirs"
   [ -s "$layer.ours" ] || fail "$layer: nothing drawn"
+  # gerbv also reads "C, 0.20"; other readers reject the blank, so hold to the strict syntax.
+  tr -d '\r' <"$layer.gbr" | grep '^%ADD' | grep -Ev '^%ADD[1-9][0-9]*(C,[0-9]+\.[0-9]{2}(X[0-9]+\.[0-9]{2})?|R,[0-9]+\.[0-9]{2}X[0-9]+\.[0-9]{2})\*%$' &&
+    fail "$layer: aperture definitions out of syntax"
+  # gerbv closes open contours silently; the format wants every region closed by the file.
+  awk -f "$here/gerber_normalise.awk" "$layer.gbr" | awk '
+    function check() { if (n && (fx != lx || fy != ly)) { open++; print "open region ending " lx " " ly } n = 0 }
+    $1 == "E" { if (!n) { fx = $3; fy = $4 } lx = $5; ly = $6; n++; next }
+    { check() }
+    END { check(); exit open ? 1 : 0 }' >"$layer.open" || fail "$layer: $(head -3 "$layer.open")"
   diff -u "$layer.ours" "$layer.theirs" >"$layer.diff" ||
     fail "$layer: gerbv reads something else: $(head -20 "$layer.diff")"
 done
