@@ -1,7 +1,18 @@
-// The editor: one main window, optionally opening the layout file named on the command line.
+// The editor: one main window, opening the layout file named on the command line, if any.
 #include <QApplication>
+#include <QScreen>
+
+#include "ui/shell/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName("kuprova");
+  QApplication::setOrganizationName("kuprova");
+  kuprova::ui::TForm1 form;
+  // Without a window manager (a bare X server) maximising does nothing; take the screen anyway.
+  form.setGeometry(form.screen()->availableGeometry());
+  form.showMaximized();
+  const QStringList args = QApplication::arguments();
+  if (args.size() > 1) form.OpenFile(args.at(1));
+  return QApplication::exec();
 }

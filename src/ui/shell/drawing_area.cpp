@@ -1,0 +1,131 @@
+#include "ui/shell/drawing_area.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace kuprova::ui {
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+  setObjectName("PaintBox1");
+  // Everything is painted from the picture; no background fill first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void TPaintBox::InvalidateAll() {
+  cacheRect_ = QRect();
+  stale_ = QRegion();
+  update();
+}
+
+void TPaintBox::InvalidatePixels(const QRect& r) {
+  stale_ += r & cacheRect_;
+  update(r);
+}
+
+void TPaintBox::InvalidateElement(const Element& e) {
+  if (elementRect) InvalidatePixels(elementRect(e));
+}
+
+void TPaintBox::CoverVisible(const QRect& visible) {
+  if (visible == cacheRect_ && cache_.size() == visible.size()) return;
+  QImage next(visible.size(), QImage::Format_RGB32);
+  QRegion fresh(visible);
+  const QRect kept = visible & cacheRect_;
+  if (!kept.isEmpty() && !cache_.isNull()) {
+    // Scrolling: what was visible before is still right, only the strips that came into view are
+    // rendered.
+    QPainter p(&next);
+    p.drawImage(kept.topLeft() - visible.topLeft(), cache_,
+                QRect(kept.topLeft() - cacheRect_.topLeft(), kept.size()));
+    fresh -= kept;
+  }
+  stale_ = (stale_ & kept) + fresh;
+  cache_ = std::move(next);
+  cacheRect_ = visible;
+}
+
+void TPaintBox::Render(const QRect& r) {
+  QPainter p(&cache_);
+  p.translate(-cacheRect_.topLeft());
+  p.setClipRect(r);
+  p.fillRect(r, Qt::white);
+  if (renderLayout) renderLayout(p, r);
+  ++renderCount_;
+  renderedPixels_ += static_cast<long long>(r.width()) * r.height();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* e) {
+  const QRect visible = visibleRegion().boundingRect();
+  if (visible.isEmpty()) return;
+  CoverVisible(visible);
+  for (const QRect& r : stale_) Render(r);
+  stale_ = QRegion();
+  QPainter w(this);
+  const QRect target = e->rect() & cacheRect_;
+  w.drawImage(target.topLeft(), cache_, target.translated(-cacheRect_.topLeft()));
+  if (paintFeedback) {
+    w.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    paintFeedback(w);
+  }
+  emit Painted();
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  if (onMousePress) onMousePress(e);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  if (onMouseMove) onMouseMove(e);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (onMouseRelease) onMouseRelease(e);
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* e) {
+  if (onWheel)
+    onWheel(e);
+  else
+    e->ignore();
+}
+
+TRuler::TRuler(Qt::Orientation o, QWidget* parent)
+    : QWidget(parent), orientation_(o), marker_(new QWidget(this)) {
+  setObjectName(o == Qt::Horizontal ? "HScalePaintBox" : "VScalePaintbox");
+  marker_->setObjectName(o == Qt::Horizontal ? "HMarker" : "VMarker");
+  marker_->setAutoFillBackground(true);
+  QPalette pal = marker_->palette();
+  pal.setColor(QPalette::Window, QColor(128, 0, 0));
+  marker_->setPalette(pal);
+  marker_->hide();
+  setAutoFillBackground(true);
+}
+
+void TRuler::ShowMarker(int p) {
+  if (orientation_ == Qt::Horizontal)
+    marker_->setGeometry(p, 0, 1, height());
+  else
+    marker_->setGeometry(0, p, width(), 1);
+  if (marker_->isHidden()) marker_->show();
+}
+
+void TRuler::HideMarker() {
+  marker_->hide();
+}
+
+void TRuler::resizeEvent(QResizeEvent*) {
+  if (orientation_ == Qt::Horizontal)
+    marker_->resize(1, height());
+  else
+    marker_->resize(width(), 1);
+}
+
+void TRuler::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (paint) paint(p);
+}
+
+}  // namespace kuprova::ui

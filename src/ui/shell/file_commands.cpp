@@ -1,0 +1,148 @@
+// The file commands of the main window: new, open, save, save as and exit.
+#include <QApplication>
+#include <QFileInfo>
+#include <QScrollBar>
+
+#include "core/document/layout_file.h"
+#include "core/view/view_transform.h"
+#include "core/view/zoom.h"
+#include "ui/controls/scroll_box_ex.h"
+#include "ui/shell/drawing_area.h"
+#include "ui/shell/main_window.h"
+
+namespace kuprova::ui {
+
+namespace {
+
+// The wait cursor for as long as a command reads or writes.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+bool TForm1::SaveChangesPrompt() {
+  if (doc_.elements.empty()) return true;
+  const auto answer =
+      prompter_->Ask(this, QMessageBox::Question, "Kuprova", "Сохранить текущий чертёж или нет ?",
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) {
+    doc_.saved = false;
+    SB_SaveClick();
+    if (!doc_.saved) return false;
+  } else if (answer != QMessageBox::No) {
+    return false;
+  }
+  doc_.elements.clear();
+  EraseFeedbackAndRepaint();
+  return true;
+}
+
+void TForm1::UpdateCaption() {
+  setWindowTitle(fileName_.isEmpty() ? QString("Kuprova")
+                                     : "Kuprova [" + fileName_.toLower() + "]");
+}
+
+void TForm1::SB_NeuClick() {
+  if (!SaveChangesPrompt()) return;
+  fileName_.clear();
+  UpdateCaption();
+  // The board size dialog comes here once it exists; the board keeps its size until then.
+  doc_.TakeUndoSnapshot();
+}
+
+void TForm1::SB_LoadClick() {
+  EraseFeedback();
+  const QString name = prompter_->OpenFileName(this);
+  if (name.isEmpty()) return;
+  OpenFile(name);
+}
+
+void TForm1::OpenFile(const QString& name) {
+  if (!QFileInfo(name).isFile()) {
+    prompter_->Ask(this, QMessageBox::Warning, "Öffnen", "Datei nicht gefunden", QMessageBox::Ok);
+    return;
+  }
+  if (!SaveChangesPrompt()) return;
+  if (!ReadLayoutFile(name)) return;
+  fileName_ = QFileInfo(name).absoluteFilePath();
+  UpdateCaption();
+}
+
+bool TForm1::ReadLayoutFile(const QString& path) {
+  WaitCursor wait;
+  bool ok = true;
+  try {
+    ReadLayout(LocalPath(path), doc_);
+  } catch (const std::exception& e) {
+    // What was read before the damage stays and is shown; the view is prepared all the same.
+    ok = false;
+    QApplication::restoreOverrideCursor();
+    ShowFileError(e);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  // The board as read: scrolled to its origin, the surface as large as the board, rulers anew.
+  ScrollBoxEx1->horizontalScrollBar()->setValue(0);
+  ScrollBoxEx1->verticalScrollBar()->setValue(0);
+  ApplyPaintBoxSize(0, 0);
+  RepaintRuler(true);
+  RepaintRuler(false);
+  EraseFeedbackAndRepaint();
+  const QSize client = ScrollBoxEx1->viewport()->size();
+  SetZoomPosition(
+      ZoomToFitPosition(client.width(), client.height(), doc_.boardWidth, doc_.boardHeight));
+  PaintBox1->InvalidateAll();
+  return ok;
+}
+
+void TForm1::SB_SaveClick() {
+  WaitCursor wait;
+  if (fileName_.isEmpty()) {
+    Speichernals1Click();
+    return;
+  }
+  try {
+    WriteLayout(LocalPath(fileName_), doc_);
+  } catch (const std::exception& e) {
+    ShowFileError(e);
+  }
+  // Saving drops degenerate tracks and areas.
+  PaintBox1->InvalidateAll();
+}
+
+void TForm1::Speichernals1Click() {
+  EraseFeedback();
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const QString name = prompter_->SaveFileName(this);
+  QApplication::restoreOverrideCursor();
+  if (name.isEmpty()) return;
+  WaitCursor wait;
+  try {
+    WriteLayout(LocalPath(name), doc_);
+  } catch (const std::exception& e) {
+    ShowFileError(e);
+    return;
+  }
+  fileName_ = QFileInfo(name).absoluteFilePath();
+  UpdateCaption();
+  PaintBox1->InvalidateAll();
+}
+
+void TForm1::Beenden1Click() {
+  close();
+}
+
+void TForm1::ShowFileError(const std::exception& e) {
+  prompter_->Ask(this, QMessageBox::Critical, "Kuprova", QString::fromLocal8Bit(e.what()),
+                 QMessageBox::Ok);
+}
+
+}  // namespace kuprova::ui

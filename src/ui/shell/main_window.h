@@ -1,0 +1,188 @@
+// TForm1: the main window with its tool bar, tool panel, drawing area, rulers and status line.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "core/document/document.h"
+#include "core/editor/editor_state.h"
+#include "core/view/feedback.h"
+#include "core/view/layer_view.h"
+#include "ui/shell/prompter.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QMenu;
+class QScrollBar;
+class QSettings;
+class QToolButton;
+
+namespace kuprova::ui {
+
+class TMySpinEdit;
+class TScrollBoxEx;
+class TPaintBox;
+class TRuler;
+class TP_Layer;
+class TLA_Form;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // A null prompter asks with real message boxes and file dialogs.
+  explicit TForm1(std::unique_ptr<Prompter> prompter = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- document and state, for the commands of other windows and for tests
+  Document& doc() { return doc_; }
+  EditorState& state() { return state_; }
+  const LayerView& layers() const { return layers_; }
+  const QString& fileName() const { return fileName_; }
+  int zoomPosition() const;
+  double zoom() const { return zoom_; }
+  bool rulerInches() const { return rulerInches_; }
+
+  // --- file commands
+  void SB_NeuClick();
+  void SB_LoadClick();
+  void SB_SaveClick();
+  void Speichernals1Click();
+  void Beenden1Click();
+  bool SaveChangesPrompt();
+  void UpdateCaption();
+  // Reads a layout into the (emptied) element list and prepares the view; false when the file
+  // could not be read whole (the error was shown, what was read stays).
+  bool ReadLayoutFile(const QString& path);
+  // Opens a file without the dialog: the command line's layout file.
+  void OpenFile(const QString& path);
+
+  // --- view
+  void SetZoomPosition(int p);
+  void ZoomFactorChange();
+  void CentreView(int x, int d);
+  void RepaintRuler(bool horizontal);
+  void EinheitClick(int tag);
+  void SB_EinheitClick();
+  void ShowRulerMarkers(Vertex p);
+  void EraseFeedback();
+  void EraseFeedbackAndRepaint();
+  void SB_NeuzeichnenClick() { EraseFeedbackAndRepaint(); }
+
+  // --- tools
+  void SelectToolButton(Tool t);
+  void SB_StandardClick();
+  void SB_LineClick();
+  void SB_CircleClick();
+  void SB_ZoomClick();
+  void SB_RingClick();
+  void SB_POLYGONClick();
+  void SetTrackWidth(int width);
+  void SetPadOuterSize(int diameter);
+  void SetPadInnerSize(int diameter);
+  void SetPadShape(int shape);
+  void TakeOverSelection();
+  // Right press on the pad button: the picker at the pointer, then the chosen shape.
+  void SB_CircleMouseDown(QPoint globalPos);
+
+  // --- layers
+  void LayerPopupfenster1Click();
+  void ActiveLayerClick(int tag);
+  void ViewLayerClick(int tag);
+  void ViewPopupLayerMessage(int tag, bool checked);
+  void MenuLayerClick();
+
+  // --- options and edit
+  void Hinweistexte1Click();
+  void Statuszeile1Click();
+  void Optionen1Click();
+  void BearbeitenClick();
+  void Rckgngig1Click();
+  void SB_DelClick();
+  void SB_GruppierenClick();
+  void SB_GruppeAufloesenClick();
+
+  // --- controls, named as the program always named them
+  QWidget* Panel1 = nullptr;
+  QFrame* ToolPanel = nullptr;
+  QWidget* Panel4 = nullptr;
+  QWidget* HPanel = nullptr;
+  QWidget* VPanel = nullptr;
+  QLabel* Statuszeile = nullptr;
+  TRuler* HScalePaintBox = nullptr;
+  TRuler* VScalePaintbox = nullptr;
+  QToolButton* SB_Einheit = nullptr;
+  TScrollBoxEx* ScrollBoxEx1 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+  QScrollBar* ZoomFactor = nullptr;
+  QLabel* ScaleAnzeige = nullptr;
+  TMySpinEdit* SE_Breite = nullptr;
+  TMySpinEdit* SE_Innen = nullptr;
+  TMySpinEdit* SE_Aussen = nullptr;
+  TMySpinEdit* SE_Raster = nullptr;
+  QToolButton* toolButtons[8] = {};  // by tool number
+  QToolButton* SB_Standard = nullptr;
+  QToolButton* SB_Circle = nullptr;
+  TP_Layer* P_Layer = nullptr;
+  TLA_Form* LA_Form = nullptr;
+  QMenu* PopupMenu = nullptr;
+  QMenu* KnotenPopup = nullptr;
+
+  // Menu items by their names (Neu1, Speichern1, K1, ...).
+  QAction* item(const QString& name) const;
+
+  // The application's hint handler: the status-line part of a hint.
+  void ShowHintText(const QString& longHint);
+
+ signals:
+  // The drawing area finished a paint (tests and the start-up benchmark wait for it).
+  void FramePainted();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void BuildToolBar();
+  void BuildToolPanel();
+  void BuildDrawingArea();
+  void BuildMenus();
+  void BuildEditMenus();
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                   const QString& hint = {});
+  QToolButton* AddToolBarButton(const QString& name, const QString& hint);
+  void ConnectTools();
+  void WireDrawingArea();
+  void PaintLayoutInto(QPainter& p, const QRect& dirty);
+  void PaintRuler(QPainter& p, bool horizontal);
+  QRect ElementPixels(const Element& e) const;
+  void ApplyPaintBoxSize(int left, int top);
+  void ShowFileError(const std::exception& e);
+  void WheelZoom(QWheelEvent* e);
+  void SyncLayerWindow();
+
+  std::unique_ptr<Prompter> prompter_;
+  Document doc_;
+  EditorState state_;
+  LayerView layers_;
+  FeedbackState feedback_;
+  QString fileName_;
+  double zoom_ = 0.1;
+  bool rulerInches_ = false;
+  bool showHints_ = true;
+  bool toolPanelFloats_ = false;
+  std::unique_ptr<QSettings> ini_;
+  QHash<QString, QAction*> items_;
+  QButtonGroup* toolGroup_ = nullptr;
+  QPoint dragStart_;  // middle-button drag of the view
+  QPoint dragScroll_;
+  bool dragging_ = false;
+};
+
+}  // namespace kuprova::ui

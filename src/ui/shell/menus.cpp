@@ -1,0 +1,255 @@
+// The main menu and the drawing area's context menus, with their enabling rules.
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/shell/main_window.h"
+
+namespace kuprova::ui {
+
+namespace {
+
+bool AnySelected(const ElementList& list) {
+  for (const Element& e : list)
+    if (e.selected) return true;
+  return false;
+}
+
+}  // namespace
+
+void TForm1::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+
+  QMenu* datei = bar->addMenu("&Файл");
+  datei->setObjectName("Datei1");
+  connect(AddItem(datei, "Neu1", "&Новый файл", "|Начать новый чертёж"), &QAction::triggered, this,
+          &TForm1::SB_NeuClick);
+  connect(AddItem(datei, "ffnen1", "&Открыть  ", "|Открыть файл с чертежом платы"),
+          &QAction::triggered, this, &TForm1::SB_LoadClick);
+  connect(AddItem(datei, "Speichern1", "&Сохранить", "|Сохранить текущий чертёж     "),
+          &QAction::triggered, this, &TForm1::SB_SaveClick);
+  connect(AddItem(datei, "Speichernals1", "Сохранить &Как",
+                  "|Сохранить текущий чертёж под другим именем"),
+          &QAction::triggered, this, &TForm1::Speichernals1Click);
+  datei->addSeparator();
+  AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос")->setEnabled(false);
+  datei->addSeparator();
+  QMenu* export_ = datei->addMenu("&Экспорт файла");
+  export_->setObjectName("Gerber274Xerzeugen1");
+  AddItem(export_, "GerberFormat1", "&Формат Гербера")->setEnabled(false);
+  AddItem(export_, "BohrDatenExcellon1", "&Сверловка (Excellon)")->setEnabled(false);
+  datei->addSeparator();
+  AddItem(datei, "Druckereinrichten1", "Пр&интер настройка",
+          "|Настройка параметров установленного Принтера")
+      ->setEnabled(false);
+  AddItem(datei, "Drucken1", "&Печать    ")->setEnabled(false);
+  datei->addSeparator();
+  // The recent files fill these items; until there are any they stay hidden.
+  for (int i = 1; i <= 4; ++i) {
+    QAction* h = AddItem(datei, QString("History%1").arg(i), {}, "|Память о файле");
+    h->setVisible(false);
+  }
+  QAction* trenner = datei->addSeparator();
+  trenner->setObjectName("HistoryTrenner");
+  trenner->setVisible(false);
+  connect(AddItem(datei, "Beenden1", "&Закрыть", "|Выход из программы"), &QAction::triggered, this,
+          &TForm1::Beenden1Click);
+
+  QMenu* bearbeiten = bar->addMenu("&Правка");
+  bearbeiten->setObjectName("Bearbeiten1");
+  connect(bearbeiten, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
+  BuildEditMenus();
+  for (const char* name : {"Rckgngig1", "Kopieren1", "Ausschneiden1", "Einfgen1", "Duplizieren1",
+                           "Lschen1", "Rotieren1", "Horizontalspiegeln2", "Vertikalspiegeln2",
+                           "Gruppieren1", "Gruppierungaufheben1", "amRasterausrichten1"}) {
+    bearbeiten->addAction(item(name));
+    const QString n(name);
+    if (n == "Rckgngig1" || n == "Lschen1" || n == "Rotieren1" || n == "Vertikalspiegeln2" ||
+        n == "Gruppierungaufheben1")
+      bearbeiten->addSeparator();
+  }
+
+  QMenu* optionen = bar->addMenu("&Опции");
+  optionen->setObjectName("Optionen1");
+  connect(optionen, &QMenu::aboutToShow, this, &TForm1::Optionen1Click);
+  AddItem(optionen, "Makrofenster1", "М&акросы")->setEnabled(false);
+  AddItem(optionen, "Layoutgroesse1", "&Размеры Платы")->setEnabled(false);
+  QMenu* einheit = optionen->addMenu("Ед. &Измерений");
+  einheit->setObjectName("Linealeinheit1");
+  QAction* mm = AddItem(einheit, "E_MM", "&Миллиметры");
+  QAction* zoll = AddItem(einheit, "E_Zoll", "&Дюймы");
+  mm->setCheckable(true);
+  zoll->setCheckable(true);
+  connect(mm, &QAction::triggered, this, [this] { EinheitClick(1); });
+  connect(zoll, &QAction::triggered, this, [this] { EinheitClick(2); });
+  QAction* hints = AddItem(optionen, "Hinweistexte1", "&Плав.Подсказ",
+                           "|Включить/Отключить плавающую подсказку");
+  hints->setCheckable(true);
+  connect(hints, &QAction::triggered, this, &TForm1::Hinweistexte1Click);
+  QAction* status = AddItem(optionen, "Statuszeile1", "&СтатусЛиния",
+                            "|Включить/Отключить подсказку на статус-линии");
+  status->setCheckable(true);
+  connect(status, &QAction::triggered, this, &TForm1::Statuszeile1Click);
+  connect(AddItem(optionen, "Neuzeichnen1", "&Отверстия"), &QAction::triggered, this,
+          &TForm1::SB_NeuzeichnenClick);
+
+  QMenu* l1 = bar->addMenu("&Стороны");
+  l1->setObjectName("L1");
+  connect(l1, &QMenu::aboutToShow, this, &TForm1::MenuLayerClick);
+  connect(AddItem(l1, "LayerPopupfenster1", "&Стороны платы"), &QAction::triggered, this,
+          &TForm1::LayerPopupfenster1Click);
+  QMenu* aktiv = l1->addMenu("&Активная сторона");
+  aktiv->setObjectName("AktiverLayer1");
+  QMenu* sichtbar = l1->addMenu("&Показать сторону");
+  sichtbar->setObjectName("SichtbareLayer1");
+  const char* captions[4] = {"Сторона &Рисунка  (1)", "Сторона &Монтажа (1)",
+                             "Сторона Р&исунка  (2)", "Сторона Мо&нтажа (2)"};
+  const char* activeNames[4] = {"K1", "B1", "K2", "B2"};
+  const char* viewNames[4] = {"SK1", "SB1", "SK2", "SB2"};
+  for (int t = 1; t <= 4; ++t) {
+    QAction* a = AddItem(aktiv, activeNames[t - 1], captions[t - 1]);
+    a->setCheckable(true);
+    a->setData(t);
+    connect(a, &QAction::triggered, this, [this, t] { ActiveLayerClick(t); });
+    QAction* v = AddItem(sichtbar, viewNames[t - 1], captions[t - 1]);
+    v->setCheckable(true);
+    v->setData(t);
+    connect(v, &QAction::triggered, this, [this, t] { ViewLayerClick(t); });
+  }
+
+  QMenu* info = bar->addMenu("&?");
+  info->setObjectName("Info1");
+  AddItem(info, "Index1", "&Помощь", "|Помощь: Как работать с программой")->setEnabled(false);
+  info->addSeparator();
+  AddItem(info, "Info2", "&Инфо")->setEnabled(false);
+}
+
+void TForm1::BuildEditMenus() {
+  // Edit menu items live in this window so that their shortcuts work with the menu closed.
+  struct EditItem {
+    const char* name;
+    const char* caption;
+    QKeySequence key;
+    const char* hint;
+    void (TForm1::*handler)();
+  };
+  const EditItem items[] = {
+      {"Rckgngig1", "Отменит&ь", QKeySequence(Qt::ALT | Qt::Key_Backspace),
+       "|Отмена предыдущего действия  ( Alt+BkSp )", &TForm1::Rckgngig1Click},
+      {"Kopieren1", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
+       "|Скопировать объект в буферную память", nullptr},
+      {"Ausschneiden1", "&Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X),
+       "|Вырезать выделенный объект в буферную память", nullptr},
+      {"Einfgen1", "В&ставить", QKeySequence(Qt::CTRL | Qt::Key_V),
+       "|Вставить объект из буферной памяти", nullptr},
+      {"Duplizieren1", "&Дубликат", QKeySequence(Qt::CTRL | Qt::Key_D),
+       "|Дублировать выделенный объект", nullptr},
+      {"Lschen1", "&Удалить", QKeySequence(Qt::Key_Delete), "|Удалить выделенный объект с платы",
+       &TForm1::SB_DelClick},
+      {"Rotieren1", "П&овернуть", QKeySequence(Qt::CTRL | Qt::Key_R),
+       "|Повернуть выделенный объект на 90°", nullptr},
+      {"Horizontalspiegeln2", "Ото&бразить (гориз)", QKeySequence(Qt::CTRL | Qt::Key_H),
+       "|Отобразить выделенный объект по горизонтали", nullptr},
+      {"Vertikalspiegeln2", "О&тобразить (верт)", QKeySequence(Qt::CTRL | Qt::Key_T),
+       "|Отобразить выделенный объект по вертикали", nullptr},
+      {"Gruppieren1", "&Группировать", QKeySequence(Qt::CTRL | Qt::Key_G),
+       "|Группировать выделенные объекты", &TForm1::SB_GruppierenClick},
+      {"Gruppierungaufheben1", "Ра&згруппировать", QKeySequence(Qt::CTRL | Qt::Key_U),
+       "|Разгруппировать выделенную группу объектов", &TForm1::SB_GruppeAufloesenClick},
+      {"amRasterausrichten1", "В&ыровнять под сетку", QKeySequence(Qt::CTRL | Qt::Key_A),
+       "|Подровнять выделенные объекты под сетку", nullptr},
+  };
+  for (const EditItem& it : items) {
+    auto* a = new QAction(it.caption, this);
+    a->setObjectName(it.name);
+    a->setShortcut(it.key);
+    a->setStatusTip(QString(it.hint).mid(1));
+    items_.insert(it.name, a);
+    addAction(a);
+    if (it.handler)
+      connect(a, &QAction::triggered, this, it.handler);
+    else
+      a->setEnabled(false);
+  }
+  // Ctrl+Z undoes too, as every editor of today does.
+  item("Rckgngig1")
+      ->setShortcuts(
+          {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  // The Delete key reaches FormKeyDown, which deletes; the menu only shows the key.
+  item("Lschen1")->setShortcutContext(Qt::WidgetShortcut);
+
+  // The context menu of the drawing area and the vertex menu; the pointer tool's right press
+  // (mouse interaction) pops them up.
+  PopupMenu = new QMenu(this);
+  PopupMenu->setObjectName("PopupMenu");
+  connect(PopupMenu, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
+  const char* popupItems[][2] = {
+      {"Kopieren2", "Копировать"},
+      {"Ausschneiden2", "Вырезать"},
+      {"Einfgen2", "Вставить"},
+      {"Duplizieren2", "Дубликат"},
+      {"Lschen2", "Удалить"},
+      {"Rotieren2", "Повернуть"},
+      {"Horizontalspiegeln1", "Отобразить (гориз)"},
+      {"Vertikalspiegeln1", "Отобразить (верт)"},
+      {"Gruppieren2", "Группировать"},
+      {"Gruppierungaufheben2", "Разгруппировать"},
+  };
+  for (const auto& p : popupItems) {
+    QAction* a = AddItem(PopupMenu, p[0], p[1]);
+    const QString n(p[0]);
+    if (n == "Lschen2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_DelClick);
+    else if (n == "Gruppieren2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_GruppierenClick);
+    else if (n == "Gruppierungaufheben2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_GruppeAufloesenClick);
+    if (n == "Lschen2" || n == "Rotieren2" || n == "Vertikalspiegeln1") PopupMenu->addSeparator();
+  }
+  KnotenPopup = new QMenu(this);
+  KnotenPopup->setObjectName("KnotenPopup");
+  AddItem(KnotenPopup, "Knotenentfernen1", "Убрать узел")->setEnabled(false);
+  AddItem(KnotenPopup, "NeuerKnoten1", "Новый узел")->setEnabled(false);
+}
+
+void TForm1::BearbeitenClick() {
+  const bool selection = AnySelected(doc_.elements);
+  // Commands that exist follow the selection; the others stay disabled until they do.
+  for (const char* name : {"Lschen1", "Gruppieren1", "Gruppierungaufheben1", "Lschen2",
+                           "Gruppieren2", "Gruppierungaufheben2"})
+    item(name)->setEnabled(selection);
+  for (const char* name : {"Kopieren1", "Ausschneiden1", "Einfgen1", "Duplizieren1", "Rotieren1",
+                           "Horizontalspiegeln2", "Vertikalspiegeln2", "amRasterausrichten1",
+                           "Kopieren2", "Ausschneiden2", "Einfgen2", "Duplizieren2", "Rotieren2",
+                           "Horizontalspiegeln1", "Vertikalspiegeln1"})
+    item(name)->setEnabled(false);
+  item("Rckgngig1")->setEnabled(true);
+}
+
+void TForm1::Optionen1Click() {
+  item("Statuszeile1")->setChecked(!Statuszeile->isHidden());
+  item("Hinweistexte1")->setChecked(showHints_);
+  item("E_MM")->setChecked(!rulerInches_);
+  item("E_Zoll")->setChecked(rulerInches_);
+}
+
+void TForm1::Hinweistexte1Click() {
+  showHints_ = !showHints_;
+  Optionen1Click();
+}
+
+void TForm1::Statuszeile1Click() {
+  Statuszeile->setVisible(Statuszeile->isHidden());
+  Optionen1Click();
+}
+
+void TForm1::MenuLayerClick() {
+  const char* activeNames[4] = {"K1", "B1", "K2", "B2"};
+  const char* viewNames[4] = {"SK1", "SB1", "SK2", "SB2"};
+  for (int t = 1; t <= 4; ++t) {
+    item(activeNames[t - 1])->setChecked(layers_.activeLayer == t);
+    item(viewNames[t - 1])->setChecked(layers_.visible[t]);
+  }
+}
+
+}  // namespace kuprova::ui

@@ -1,0 +1,195 @@
+// Tool buttons, the current drawing parameters, layers and the edit commands the core offers.
+#include <QButtonGroup>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "core/editor/layers.h"
+#include "core/editor/tools.h"
+#include "ui/controls/my_spin.h"
+#include "ui/shell/drawing_area.h"
+#include "ui/shell/glyphs.h"
+#include "ui/shell/layer_window.h"
+#include "ui/shell/main_window.h"
+
+namespace kuprova::ui {
+
+void TForm1::ConnectTools() {
+  connect(toolButtons[0], &QToolButton::clicked, this, &TForm1::SB_StandardClick);
+  connect(toolButtons[1], &QToolButton::clicked, this, &TForm1::SB_LineClick);
+  connect(toolButtons[2], &QToolButton::clicked, this, &TForm1::SB_CircleClick);
+  connect(toolButtons[3], &QToolButton::clicked, this, &TForm1::SB_ZoomClick);
+  connect(toolButtons[5], &QToolButton::clicked, this, &TForm1::SB_POLYGONClick);
+  connect(toolButtons[6], &QToolButton::clicked, this, &TForm1::SB_RingClick);
+  // The pad button opens the shape picker on a right press; as a speed button it reacts to the
+  // left button only, so the tool stays.
+  toolButtons[2]->installEventFilter(this);
+}
+
+void TForm1::SelectToolButton(Tool t) {
+  QToolButton* b = toolButtons[static_cast<int>(t)];
+  if (!b->isChecked()) b->setChecked(true);
+  if (t == Tool::kZoom)
+    PaintBox1->setCursor(ZoomCursor());
+  else
+    PaintBox1->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::SB_StandardClick() {
+  EraseFeedback();
+  SelectTool(state_, doc_, Tool::kPointer);
+  SelectToolButton(Tool::kPointer);
+}
+
+void TForm1::SB_LineClick() {
+  SelectTool(state_, doc_, Tool::kTrack);
+  SetTrackWidth(state_.trackWidth);
+  EraseFeedback();
+  SelectToolButton(Tool::kTrack);
+}
+
+void TForm1::SB_CircleClick() {
+  SelectTool(state_, doc_, Tool::kPad);
+  SE_Innen->SetMinValue(0.0f);
+  SE_Innen->SetMaxValue(99.9f);
+  SE_Aussen->SetMinValue(0.0f);
+  SE_Aussen->SetMaxValue(99.9f);
+  SetPadOuterSize(2 * state_.padOuterRadius);
+  SetPadInnerSize(2 * state_.padInnerRadius);
+  SetPadShape(state_.padShape);
+  EraseFeedback();
+  SelectToolButton(Tool::kPad);
+}
+
+void TForm1::SB_RingClick() {
+  SelectTool(state_, doc_, Tool::kRing);
+  SelectToolButton(Tool::kRing);
+}
+
+void TForm1::SB_ZoomClick() {
+  SelectTool(state_, doc_, Tool::kZoom);
+  EraseFeedback();
+  SelectToolButton(Tool::kZoom);
+}
+
+void TForm1::SB_POLYGONClick() {
+  EraseFeedback();
+  SelectTool(state_, doc_, Tool::kArea);
+  SelectToolButton(Tool::kArea);
+}
+
+void TForm1::SetTrackWidth(int width) {
+  state_.trackWidth = static_cast<std::int16_t>(width);
+  // Showing the value runs the edit's change handler when the text changes, which reads the
+  // shown value back: a width of 33 becomes 0.3 mm, that is 30.
+  SE_Breite->SetValue(width / 100.0f);
+}
+
+void TForm1::SetPadOuterSize(int diameter) {
+  state_.padOuterRadius = RadiusFromDiameter(diameter);
+  SE_Aussen->SetValue(diameter / 100.0f);
+}
+
+void TForm1::SetPadInnerSize(int diameter) {
+  state_.padInnerRadius = RadiusFromDiameter(diameter);
+  SE_Innen->SetValue(diameter / 100.0f);
+}
+
+void TForm1::SetPadShape(int shape) {
+  SB_Circle->setIcon(shape >= 1 && shape <= 9 ? PadShapeGlyph(shape)
+                                              : ToolGlyph(static_cast<int>(Tool::kPad)));
+  if (shape == 0) SB_Circle->setIcon(QIcon());
+  state_.padShape = static_cast<std::uint8_t>(shape);
+}
+
+void TForm1::TakeOverSelection() {
+  const TakeOverPlan plan = PlanTakeOver(state_, doc_.elements);
+  if (plan.trackWidth) SetTrackWidth(*plan.trackWidth);
+  if (plan.outerDiameter) {
+    SE_Aussen->SetMinValue(0.0f);
+    SE_Aussen->SetMaxValue(99.9f);
+    SetPadOuterSize(*plan.outerDiameter);
+  }
+  if (plan.innerDiameter) {
+    SE_Aussen->SetMinValue(0.0f);
+    SE_Aussen->SetMaxValue(99.9f);
+    SetPadInnerSize(*plan.innerDiameter);
+  }
+  if (plan.blankShapeGlyph)
+    SB_Circle->setIcon(QIcon());
+  else
+    SetPadShape(plan.padShape);
+}
+
+void TForm1::SB_CircleMouseDown(QPoint globalPos) {
+  LA_Form->move(globalPos);
+  EraseFeedback();
+  LA_Form->exec();
+  PaintBox1->update();
+  // Closed without a click before any button was ever clicked: the shape stays as it was.
+  const int choice = LA_Form->Choice() == 0 ? state_.padShape : LA_Form->Choice();
+  SetPadShape(choice);
+}
+
+void TForm1::SyncLayerWindow() {
+  P_Layer->Show(layers_);
+}
+
+void TForm1::LayerPopupfenster1Click() {
+  EraseFeedback();
+  P_Layer->show();
+  P_Layer->raise();
+}
+
+void TForm1::ActiveLayerClick(int tag) {
+  SetActiveLayer(doc_, layers_, tag);
+  SyncLayerWindow();
+  EraseFeedbackAndRepaint();
+}
+
+void TForm1::ViewLayerClick(int tag) {
+  ToggleLayerShown(doc_, layers_, tag);
+  SyncLayerWindow();
+  EraseFeedbackAndRepaint();
+}
+
+void TForm1::ViewPopupLayerMessage(int tag, bool checked) {
+  SetLayerShown(doc_, layers_, tag, checked);
+  SyncLayerWindow();
+  EraseFeedbackAndRepaint();
+}
+
+void TForm1::Rckgngig1Click() {
+  EraseFeedback();
+  doc_.Undo();
+  PaintBox1->InvalidateAll();
+}
+
+void TForm1::SB_DelClick() {
+  EraseFeedback();
+  doc_.DeleteSelected();
+  PaintBox1->update();
+}
+
+void TForm1::SB_GruppierenClick() {
+  GroupSelection(doc_.elements);
+  PaintBox1->InvalidateAll();
+}
+
+void TForm1::SB_GruppeAufloesenClick() {
+  UngroupSelection(doc_.elements);
+  PaintBox1->InvalidateAll();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  // FormKeyDown: keys no control took.
+  BearbeitenClick();
+  if (e->key() == Qt::Key_Delete) {
+    SB_DelClick();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+}  // namespace kuprova::ui
