@@ -79,40 +79,59 @@ Element* Interaction::Figure() {
 
 // ---- feedback figures -------------------------------------------------------------------------
 
+template <typename F>
+void Interaction::DrawFigure(F draw) {
+  overlay_.SetMeasuringCanvas(host_.MeasuringCanvas());
+  overlay_.BeginFigure();
+  draw(static_cast<Canvas&>(overlay_));
+  overlay_.EndFigure();
+  host_.FeedbackChanged();
+}
+
 void Interaction::ToggleRubberBand() {
-  corner_ = DrawTrackRubberBand(host_.FeedbackCanvas(), feedback_, layers_.activeLayer,
-                                state_.trackWidth, anchor_, pointer_, straight_,
-                                feedback_.trackRubberBand ? false : host_.ShiftDownNow());
+  const bool shift = feedback_.trackRubberBand ? false : host_.ShiftDownNow();
+  DrawFigure([&](Canvas& c) {
+    corner_ = DrawTrackRubberBand(c, feedback_, layers_.activeLayer, state_.trackWidth, anchor_,
+                                  pointer_, straight_, shift);
+  });
 }
 
 void Interaction::ToggleCursorDot() {
-  DrawCursorDot(host_.FeedbackCanvas(), feedback_, layers_.activeLayer, state_.trackWidth,
-                pointer_);
+  DrawFigure([&](Canvas& c) {
+    DrawCursorDot(c, feedback_, layers_.activeLayer, state_.trackWidth, pointer_);
+  });
 }
 
 void Interaction::TogglePadOutline() {
-  DrawPadOutline(host_.FeedbackCanvas(), feedback_, layers_.activeLayer, pointer_,
-                 state_.padOuterRadius, state_.padInnerRadius, state_.padShape,
-                 state_.tool == Tool::kRing);
+  DrawFigure([&](Canvas& c) {
+    DrawPadOutline(c, feedback_, layers_.activeLayer, pointer_, state_.padOuterRadius,
+                   state_.padInnerRadius, state_.padShape, state_.tool == Tool::kRing);
+  });
 }
 
 void Interaction::ToggleTextFrame() {
-  DrawTextFrame(host_.FeedbackCanvas(), feedback_, layers_.activeLayer, pointer_,
-                host_.TextFrameExtent(), doc_.boardWidth, doc_.boardHeight);
+  DrawFigure([&](Canvas& c) {
+    DrawTextFrame(c, feedback_, layers_.activeLayer, pointer_, host_.TextFrameExtent(),
+                  doc_.boardWidth, doc_.boardHeight);
+  });
 }
 
 void Interaction::ToggleStrokeTextFrame() {
-  DrawStrokeTextFrame(host_.FeedbackCanvas(), feedback_, layers_.activeLayer, pointer_,
-                      host_.StrokeTextFrameExtent(), doc_.boardWidth);
+  DrawFigure([&](Canvas& c) {
+    DrawStrokeTextFrame(c, feedback_, layers_.activeLayer, pointer_,
+                        host_.StrokeTextFrameExtent(), doc_.boardWidth);
+  });
 }
 
 void Interaction::ToggleMoveOutline() {
-  DrawMoveOutline(host_.FeedbackCanvas(), feedback_, doc_.elements, false, anchor_, pointer_,
-                  selectionBounds_, doc_.boardWidth, doc_.boardHeight);
+  DrawFigure([&](Canvas& c) {
+    DrawMoveOutline(c, feedback_, doc_.elements, false, anchor_, pointer_, selectionBounds_,
+                    doc_.boardWidth, doc_.boardHeight);
+  });
 }
 
 void Interaction::ToggleRubberRect() {
-  DrawRubberRect(host_.FeedbackCanvas(), feedback_, anchor_, pointer_);
+  DrawFigure([&](Canvas& c) { DrawRubberRect(c, feedback_, anchor_, pointer_); });
 }
 
 void Interaction::EraseFeedback() {

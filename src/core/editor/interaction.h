@@ -11,6 +11,7 @@
 #include "core/editor/editor_state.h"
 #include "core/view/canvas.h"
 #include "core/view/feedback.h"
+#include "core/view/feedback_overlay.h"
 #include "core/view/layer_view.h"
 #include "core/view/view_transform.h"
 
@@ -43,8 +44,10 @@ class InteractionHost {
   // what scrolling uncovered at once.
   virtual void ScrollTo(int hpos, int vpos, bool horizontal) = 0;
 
-  // The screen, for the feedback figures: logical units, drawn over the layout at once.
-  virtual Canvas& FeedbackCanvas() = 0;
+  // The shown feedback figures changed: paint them again over the layout (Interaction::overlay).
+  virtual void FeedbackChanged() = 0;
+  // Measures texts while feedback figures are recorded; may be null.
+  virtual Canvas* MeasuringCanvas() { return nullptr; }
   // Draws one element on the screen at once, without waiting for a repaint.
   virtual void DrawElementNow(const Element& e) = 0;
   // Paints the parts of the drawing area that are waiting to be repainted.
@@ -105,6 +108,8 @@ class Interaction {
   Element* Figure();
 
   const FeedbackState& feedback() const { return feedback_; }
+  // The feedback figures that are shown, for the drawing area to paint over the layout.
+  const FeedbackOverlay& overlay() const { return overlay_; }
   Vertex anchor() const { return anchor_; }
   Vertex pointer() const { return pointer_; }
   Vertex corner() const { return corner_; }
@@ -137,12 +142,16 @@ class Interaction {
   void ToggleStrokeTextFrame();
   void ToggleMoveOutline();
   void ToggleRubberRect();
+  // Records one figure drawn by draw(canvas) on the overlay and tells the host.
+  template <typename F>
+  void DrawFigure(F draw);
 
   Document& doc_;
   EditorState& state_;
   LayerView& layers_;
   InteractionHost& host_;
   FeedbackState feedback_;
+  FeedbackOverlay overlay_;
 
   Vertex anchor_;
   Vertex pointer_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/view/recording_canvas.h"
 
 namespace kuprova {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 struct FakeHost : InteractionHost {
   int zoomPosition = 10;
   ScrollState scroll{0, 0, 800, 600};
-  RecordingCanvas screen;
+  int feedbackChanges = 0;
   bool shiftNow = false;
   bool confined = false;
   int vertexMenus = 0, drawingMenus = 0, pointerSwitches = 0, takeOvers = 0;
@@ -25,7 +24,7 @@ struct FakeHost : InteractionHost {
   ScrollState Scroll() const override { return scroll; }
   void CentreView(int x, int d) override { centred = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(d)}; }
   void ScrollTo(int h, int v, bool) override { scroll.hpos = h, scroll.vpos = v; }
-  Canvas& FeedbackCanvas() override { return screen; }
+  void FeedbackChanged() override { ++feedbackChanges; }
   void DrawElementNow(const Element&) override {}
   void UpdateNow() override {}
   void RepaintNow() override {}
@@ -250,10 +249,9 @@ TEST_F(InteractionTest, DeleteKeyTakesBackTheLastVertexAndFeedbackIsErasedInPair
   ui.EraseFeedback();
   const FeedbackState& f = ui.feedback();
   EXPECT_FALSE(f.trackRubberBand || f.cursorDot || f.padOutline || f.moveOutline || f.rubberRect);
-  // Every figure drawn was drawn again to erase it: the screen's line count is even.
-  int lines = 0;
-  for (const std::string& call : host.screen.calls) lines += call.rfind("LineTo", 0) == 0;
-  EXPECT_EQ(lines % 2, 0);
+  // Every figure drawn was drawn again to erase it: nothing is left to paint over the layout.
+  EXPECT_EQ(ui.overlay().FigureCount(), 0u);
+  EXPECT_GT(host.feedbackChanges, 0);
   // A save in between ends the figure: the next press starts a new track.
   ui.EndFigure();
   Left(127, 127);
