@@ -57,10 +57,12 @@ QPen QtCanvas::MakePen() const {
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setStyle(penStyle_ == PenStyle::kDot ? Qt::DotLine : Qt::SolidLine);
-  // Anything thinner than a device pixel is drawn one pixel wide, as width 0 always is.
-  if (penWidth_ <= 0 || penWidth_ < pixel_) {
+  if (Hairline()) {
     pen.setWidth(0);
     pen.setCosmetic(true);
+    // One-pixel lines leave out their last pixel, so that a grid line ending on the board edge
+    // does not cover the frame.
+    pen.setCapStyle(Qt::FlatCap);
   } else {
     pen.setWidthF(penWidth_);
   }
@@ -146,8 +148,13 @@ void QtCanvas::Dot(int x, int y) {
   Flush();
   ApplyState();
   if (penStyle_ == PenStyle::kClear) return;
-  if (penWidth_ <= 0 || penWidth_ < pixel_) {
+  if (Hairline()) {
+    QPen pen = p_.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    p_.save();
+    p_.setPen(pen);
     p_.drawPoint(QPointF(x, y));
+    p_.restore();
     return;
   }
   // Raster engines draw nothing for a zero-length line; a filled disc is the round dot.
@@ -167,7 +174,18 @@ void QtCanvas::Ellipse(int l, int t, int r, int b) {
 void QtCanvas::Rectangle(int l, int t, int r, int b) {
   Flush();
   ApplyState();
-  p_.drawRect(Box(l, t, r, b));
+  const bool hairline = penStyle_ != PenStyle::kClear && Hairline();
+  if (!hairline) {
+    p_.drawRect(Box(l, t, r, b));
+    return;
+  }
+  // A one-pixel outline covers the pixels from left to right - 1 and top to bottom - 1, as the
+  // board frame expects: the drawing surface is the board plus one pixel.
+  const QRectF device = p_.worldTransform().mapRect(Box(l, t, r, b));
+  p_.save();
+  p_.resetTransform();
+  p_.drawRect(device.adjusted(0, 0, -1, -1));
+  p_.restore();
 }
 
 void QtCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch) {

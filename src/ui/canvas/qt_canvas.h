@@ -51,6 +51,8 @@ class QtCanvas : public Canvas {
 
  private:
   void ApplyState();
+  // Pens up to one device pixel wide are drawn one pixel wide, as width 0 always is.
+  bool Hairline() const { return penWidth_ <= 0 || penWidth_ <= pixel_ * 1.0001; }
   QPen MakePen() const;
   // Em size of the current font in canvas units, and the font at the reference size.
   double FontEm();

@@ -1,0 +1,159 @@
+#include "ui/canvas/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/document/element_ops.h"
+#include "core/view/renderer.h"
+
+namespace kuprova {
+namespace {
+
+constexpr QRgb kBackground = 0xffffff80;  // board yellow
+
+// A 200 x 200 image showing logical 0..2000, -2000..0 at z = 0.1.
+struct Board {
+  QImage image{200, 200, QImage::Format_RGB32};
+  Board() { image.fill(kBackground); }
+  template <typename F>
+  void Paint(F draw) {
+    QPainter p(&image);
+    p.setTransform(QtCanvas::BoardTransform(0.1));
+    QtCanvas c(p);
+    draw(c);
+  }
+  QRgb At(int x, int y) const { return image.pixel(x, y) | 0xff000000; }
+};
+
+TEST(QtCanvas, ZeroLengthPieceIsARoundDot) {
+  Board b;
+  b.Paint([](QtCanvas& c) {
+    c.SetPenColour(kBlack);
+    c.SetPenWidth(200);  // 20 pixels
+    c.MoveTo(1000, -1000);
+    c.LineTo(1000, -1000);
+  });
+  EXPECT_EQ(b.At(100, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(b.At(108, 100), qRgb(0, 0, 0));
+  // Round, not square: the corner of the enclosing square stays free.
+  EXPECT_EQ(b.At(108, 108), kBackground);
+  EXPECT_EQ(b.At(115, 100), kBackground);
+}
+
+TEST(QtCanvas, PadBodyAndHole) {
+  Board b;
+  b.Paint([](QtCanvas& c) {
+    DrawElement(c, 1, NewPad({1000, -1000}, 300, 100, 1, 6));  // 120 x 60 px, hole 20 px
+  });
+  EXPECT_EQ(b.At(100, 100), qRgb(255, 255, 255));
+  EXPECT_EQ(b.At(100 - 50, 100 + 20), qRgb(0, 0, 0));
+  EXPECT_EQ(b.At(100 + 55, 100 - 25), qRgb(0, 0, 0));
+  EXPECT_EQ(b.At(100, 100 + 35), kBackground);
+  EXPECT_EQ(b.At(100 + 65, 100), kBackground);
+}
+
+TEST(QtCanvas, WidePenKeepsItsLogicalWidthThinPenOnePixel) {
+  Board b;
+  b.Paint([](QtCanvas& c) {
+    c.SetPenColour(kRed);
+    c.SetPenWidth(100);  // 10 px
+    c.MoveTo(200, -500);
+    c.LineTo(1800, -500);
+    c.SetPenWidth(0);
+    c.MoveTo(200, -1500);
+    c.LineTo(1800, -1500);
+  });
+  EXPECT_EQ(b.At(100, 46), qRgb(255, 0, 0));
+  EXPECT_EQ(b.At(100, 54), qRgb(255, 0, 0));
+  EXPECT_EQ(b.At(100, 57), kBackground);
+  EXPECT_EQ(b.At(100, 150), qRgb(255, 0, 0));
+  EXPECT_EQ(b.At(100, 149), kBackground);
+  EXPECT_EQ(b.At(100, 151), kBackground);
+  // A negative width is ignored.
+  Board n;
+  n.Paint([](QtCanvas& c) {
+    c.SetPenColour(kBlack);
+    c.SetPenWidth(100);
+    c.SetPenWidth(-30);
+    c.MoveTo(200, -500);
+    c.LineTo(1800, -500);
+  });
+  EXPECT_EQ(n.At(100, 54), qRgb(0, 0, 0));
+}
+
+TEST(QtCanvas, NotXorTwiceRestoresTheImage) {
+  Board b;
+  b.Paint([](QtCanvas& c) {
+    DrawElement(c, 1, NewPad({700, -700}, 200, 60, 1, 2));
+    c.SetPenWidth(50);
+    c.MoveTo(100, -100);
+    c.LineTo(1500, -100);
+  });
+  const QImage before = b.image.copy();
+  auto feedback = [](QtCanvas& c) {
+    c.SetPenMix(PenMix::kNotXor);
+    c.SetPenColour(kBlack);
+    c.SetPenWidth(80);
+    // A bent rubber band: the join must not cancel itself.
+    c.MoveTo(300, -1200);
+    c.LineTo(900, -1200);
+    c.LineTo(1400, -700);
+    c.SetPenMix(PenMix::kCopy);
+  };
+  b.Paint(feedback);
+  EXPECT_NE(b.image, before);
+  EXPECT_EQ(b.At(60, 120), qRgb(0, 0, 0x7f));  // inverted yellow
+  EXPECT_EQ(b.At(90, 120), qRgb(0, 0, 0x7f));  // at the join
+  b.Paint(feedback);
+  EXPECT_EQ(b.image, before);
+}
+
+// Every text rotation lands inside the cell the extent describes, and fills it well.
+TEST(QtCanvas, RotatedTextFillsItsCell) {
+  for (int rotation : {0, 90, 180, 270}) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Vertex extent;
+    {
+      QPainter p(&image);
+      p.setTransform(QtCanvas::BoardTransform(0.1));
+      QtCanvas c(p);
+      extent = TextExtent(c, "KUPROVA", -300, rotation);
+      Element t = NewText({2000, -2000}, "KUPROVA", 1, {0, 0}, -300, rotation);
+      DrawElement(c, 1, t);
+    }
+    // The cell in pixels, from (200, 200) by the extent.
+    const int x0 = std::min(200, 200 + extent.x / 10), x1 = std::max(200, 200 + extent.x / 10);
+    const int y0 = std::min(200, 200 - extent.y / 10), y1 = std::max(200, 200 - extent.y / 10);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        if (qRed(image.pixel(x, y)) > 128) continue;
+        const bool in = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+        (in ? inside : outside)++;
+      }
+    EXPECT_GT(inside, 400) << rotation;
+    EXPECT_EQ(outside, 0) << rotation;
+    // The ink spans most of the reading direction.
+    EXPECT_GT(std::max(x1 - x0, y1 - y0), 100) << rotation;
+  }
+}
+
+TEST(QtCanvas, TextExtentScalesWithTheHeight) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter p(&image);
+  QtCanvas c(p);
+  c.SetFont(TextFont(-100, kBlack));
+  const TextSize small = c.TextExtent("R12");
+  c.SetFont(TextFont(-1000, kBlack));
+  const TextSize large = c.TextExtent("R12");
+  EXPECT_NEAR(large.width, 10 * small.width, 10);
+  EXPECT_GT(small.height, 100);  // the cell holds more than the character height
+  // A positive height is the cell itself.
+  c.SetFont(TextFont(300, kBlack));
+  EXPECT_NEAR(c.TextExtent("R12").height, 300, 1);
+}
+
+}  // namespace
+}  // namespace kuprova
