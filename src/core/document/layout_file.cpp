@@ -29,7 +29,7 @@ class Parser {
     if (e.HasVertexList()) {
       e.vertices.resize(static_cast<std::size_t>(Count("vertex", 4)));
       static_assert(sizeof(Vertex) == 4);
-      ReadI16s(&e.vertices.data()->x, 2 * e.vertices.size());
+      ReadI16s(reinterpret_cast<std::int16_t*>(e.vertices.data()), 2 * e.vertices.size());
     }
   }
 
