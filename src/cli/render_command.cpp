@@ -89,6 +89,9 @@ int Render(const Args& args) {
                                   " pixels, which cannot be rendered");
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The platform's chatter (no runtime directory and the like) is not ours to report; errors of
+  // this command come as its one line.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
   char name[] = "kuprova-cli";
   char* argv[] = {name, nullptr};

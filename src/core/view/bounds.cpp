@@ -215,6 +215,10 @@ int PickElement(const ElementList& list, const LayerView& layers, Vertex p) {
   return result;
 }
 
+int PickElement(const ElementList& list, const LayerView& layers, PixelPoint p, double zoom) {
+  return PickElement(list, layers, PixelToLogical(p, zoom));
+}
+
 int SelectInRect(ElementList& list, const LayerView& layers, Vertex p1, Vertex p2,
                  Invalidator* inv) {
   Rect r{p1.x, p1.y, p2.x, p2.y};

@@ -8,6 +8,7 @@
 #include "core/document/element_ops.h"
 #include "core/view/geometry.h"
 #include "core/view/layer_view.h"
+#include "core/view/view_transform.h"
 
 namespace kuprova {
 
@@ -54,6 +55,8 @@ int HitVertex(Vertex p, const Element& e);
 // everything, rings lose to everything, a later element wins within its class, and a vertex of a
 // selected area wins over all of that.
 int PickElement(const ElementList& list, const LayerView& layers, Vertex p);
+// The same for a pixel of the drawing surface, converted without snapping.
+int PickElement(const ElementList& list, const LayerView& layers, PixelPoint p, double zoom);
 
 // Selects, with their groups, the eligible elements in the rectangle spanned by p1 and p2: tracks
 // by their pieces, everything else by bounding box. Deselects nothing. Returns how many elements

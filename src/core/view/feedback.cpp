@@ -60,6 +60,8 @@ void DrawPadOutline(Canvas& c, FeedbackState& s, int activeLayer, Vertex pointer
                     int innerRadius, int shape, bool ringTool) {
   c.SetPenWidth(0);
   c.SetPenMix(PenMix::kNotXor);
+  // The figure is all fill: a brush left clear by a text or a rubber rectangle would hide it.
+  c.SetBrushStyle(BrushStyle::kSolid);
   const Colour colour = FeedbackColour(activeLayer);
   DrawPadShape(c, colour, colour, pointer.x, pointer.y, outerRadius, innerRadius,
                ringTool ? 1 : shape);
@@ -150,6 +152,8 @@ Vertex DrawMoveOutline(Canvas& c, FeedbackState& s, const ElementList& list, boo
   const Vertex off = ClampMoveOffset(anchor, pointer, selection, W, H, s.lastGood);
   const int dx = off.x, dy = off.y;
   c.SetPenMix(PenMix::kNotXor);
+  // Pads and filled areas are fills: the brush must be solid whatever the last text left.
+  c.SetBrushStyle(BrushStyle::kSolid);
   for (const Element& e : list) {
     if (!macroDrag && !e.selected) continue;
     // Black for every element: the markers of a track or area leave the pen blue.

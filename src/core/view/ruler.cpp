@@ -66,7 +66,6 @@ void PaintVerticalRuler(Canvas& c, bool inches, double zoom, std::int32_t boardH
                         int w) {
   RulerFont(c);
   for (const RulerTick& t : RulerTicks(inches, zoom, boardHeight, vpos)) {
-    if (t.position < -100 || t.position > 32767) continue;
     c.MoveTo(w, t.position);
     if (t.major) {
       c.LineTo(w - 14, t.position);

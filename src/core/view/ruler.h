@@ -25,6 +25,11 @@ struct RulerTick {
   friend bool operator==(const RulerTick&, const RulerTick&) = default;
 };
 
+// Caption of the unit button between the rulers: it names the unit in use.
+inline const char* RulerUnitCaption(bool inches) {
+  return inches ? "Z" : "M";
+}
+
 // Unit step in logical units: 254 (0.1 inch) or 100 (1 mm).
 inline int RulerUnit(bool inches) {
   return inches ? 254 : 100;

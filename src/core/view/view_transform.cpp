@@ -91,7 +91,8 @@ PixelRect InvalidationRect(const Element& e, double zoom, int hpos, int vpos) {
   const Rect b = ElementBounds(e);
   const PixelPoint a = LogicalToPixel({b.left, b.top}, zoom, hpos, vpos);
   const PixelPoint c = LogicalToPixel({b.right, b.bottom}, zoom, hpos, vpos);
-  const int margin = e.kind == kArea ? Round(e.width * zoom) + 2 : 5;
+  // A negative width (damaged data) must not shrink the rectangle below the box.
+  const int margin = e.kind == kArea ? std::max(Round(e.width * zoom), 0) + 2 : 5;
   return {std::min(a.x, c.x) - margin, std::min(a.y, c.y) - margin, std::max(a.x, c.x) + margin,
           std::max(a.y, c.y) + margin};
 }

@@ -230,11 +230,12 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
   const QString s = FromCp1251(text);
   const double em = FontEm();
   // Reading direction and "down the text" as vectors in canvas units, turned clockwise as seen
-  // with y growing upward.
+  // on the device: on the board (y upward) and on pixel canvases such as the rulers (y downward).
   static const double kDirs[4][4] = {{1, 0, 0, -1}, {0, -1, -1, 0}, {-1, 0, 0, 1}, {0, 1, 1, 0}};
-  const int q = ((font_.rotation % 360 + 360) % 360) / 90;
-  const double* d = kDirs[font_.rotation % 90 == 0 ? q : 0];
   const QTransform& t = p_.worldTransform();
+  const double flip = t.determinant() < 0 ? 1 : -1;
+  const int q = font_.rotation % 90 == 0 ? ((font_.rotation % 360 + 360) % 360) / 90 : 0;
+  const double d[4] = {kDirs[q][0], kDirs[q][1] * flip, kDirs[q][2], kDirs[q][3] * flip};
   const QPointF origin = t.map(QPointF(x, y));
   QPointF along = t.map(QPointF(x + d[0], y + d[1])) - origin;
   QPointF down = t.map(QPointF(x + d[2], y + d[3])) - origin;

@@ -148,6 +148,9 @@ TEST(Bounds, PickPriorities) {
   };
   for (const Case& c : cases) EXPECT_EQ(PickElement(c.list, side1, c.at), c.expected) << c.what;
 
+  // From a mouse pixel at z = 0.1: (50, 0) is (500, 0).
+  EXPECT_EQ(PickElement({pad, track}, side1, PixelPoint{50, 0}, 0.1), 0);
+
   LayerView hidden;
   hidden.visible[1] = false;
   EXPECT_EQ(PickElement({track}, hidden, {500, 0}), -1);

@@ -54,7 +54,8 @@ TEST(Feedback, DotAndPadOutline) {
   rec.Clear();
   DrawPadOutline(rec, s, 4, {0, 0}, 100, 30, 6, true);  // the ring tool shows a circle
   EXPECT_EQ(rec.Figures(), (Calls{"Ellipse -100,100,100,-100", "Ellipse -30,30,30,-30"}));
-  EXPECT_EQ(rec.calls[7], "PenColour 255,0,0");  // hole in the feedback colour too
+  EXPECT_EQ(rec.calls[2], "BrushStyle solid");
+  EXPECT_EQ(rec.calls[8], "PenColour 255,0,0");  // hole in the feedback colour too
   EXPECT_EQ(rec.calls.back(), "PenMix copy");
   EXPECT_TRUE(s.padOutline);
 }

@@ -5,6 +5,9 @@
 #include <QImage>
 
 #include "core/document/element_ops.h"
+#include "core/document/layout_file.h"
+#include "core/view/feedback.h"
+#include "core/view/layout_painter.h"
 #include "core/view/renderer.h"
 
 namespace kuprova {
@@ -107,6 +110,45 @@ TEST(QtCanvas, NotXorTwiceRestoresTheImage) {
   EXPECT_EQ(b.At(90, 120), qRgb(0, 0, 0x7f));  // at the join
   b.Paint(feedback);
   EXPECT_EQ(b.image, before);
+}
+
+// Every feedback figure drawn a second time with the same inputs leaves the picture as it was.
+TEST(QtCanvas, FeedbackFiguresEraseThemselves) {
+  Document d;
+  ReadLayout(KUPROVA_EXAMPLES_DIR "/demo.LAY", d);
+  for (Element& e : d.elements) e.selected = e.x1 > 5000 ? 1 : 0;
+  const double z = 0.1;
+  QImage image(1001, 801, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setTransform(QtCanvas::BoardTransform(z));
+  QtCanvas c(p);
+  PaintLayout(c, d, LayerView{}, z, kNoClip);
+  c.Flush();
+  const QImage before = image.copy();
+
+  FeedbackState s;
+  Rect sel{};
+  SelectionBounds(d.elements, sel);
+  auto figures = [&] {
+    bool straight = false;
+    DrawTrackRubberBand(c, s, 1, 60, {1000, -6000}, {3000, -7000}, straight, false);
+    DrawCursorDot(c, s, 3, 100, {3000, -7000});
+    DrawPadOutline(c, s, 2, {4000, -7000}, 120, 50, 5, false);
+    Vertex frame{9500, -500};
+    DrawTextFrame(c, s, 1, frame, TextExtent(c, "HELLO", -300, 0), d.boardWidth, d.boardHeight);
+    DrawMoveOutline(c, s, d.elements, false, {0, 0}, {-300, -300}, sel, d.boardWidth,
+                    d.boardHeight);
+    DrawRubberRect(c, s, {500, -500}, {2500, -2500});
+    c.Flush();
+  };
+  figures();
+  EXPECT_NE(image, before);
+  EXPECT_TRUE(s.trackRubberBand && s.cursorDot && s.padOutline && s.textFrame && s.moveOutline &&
+              s.rubberRect);
+  figures();
+  EXPECT_EQ(image, before);
+  EXPECT_FALSE(s.trackRubberBand || s.cursorDot || s.padOutline || s.textFrame || s.moveOutline ||
+               s.rubberRect);
 }
 
 // Every text rotation lands inside the cell the extent describes, and fills it well.
