@@ -390,6 +390,15 @@ void Interaction::DragNode(KeyState keys, Vertex position) {
   Invalidate(e);
 }
 
+// A figure that follows the snapped pointer is drawn again only when the pointer reached another
+// point.
+void Interaction::FollowPointer(bool shown, void (Interaction::*toggle)(), Vertex to) {
+  if (to == pointer_) return;
+  if (shown) (this->*toggle)();
+  pointer_ = to;
+  (this->*toggle)();
+}
+
 void Interaction::MouseMove(KeyState keys, PixelPoint p) {
   if (keys.leftButton) {
     ScrollState s = host_.Scroll();
@@ -407,11 +416,7 @@ void Interaction::MouseMove(KeyState keys, PixelPoint p) {
       if (nodeDrag_) {
         DragNode(keys, Unsnapped(p));
       } else if (moveFlag_) {
-        if (!(snapped == pointer_)) {
-          if (feedback_.moveOutline) ToggleMoveOutline();
-          pointer_ = snapped;
-          ToggleMoveOutline();
-        }
+        FollowPointer(feedback_.moveOutline, &Interaction::ToggleMoveOutline, snapped);
       } else {
         if (feedback_.rubberRect) ToggleRubberRect();
         pointer_ = Unsnapped(p);
@@ -421,11 +426,7 @@ void Interaction::MouseMove(KeyState keys, PixelPoint p) {
     case Tool::kTrack:
     case Tool::kArea:
       if (Figure()) {
-        if (!(snapped == pointer_)) {
-          if (feedback_.trackRubberBand) ToggleRubberBand();
-          pointer_ = snapped;
-          ToggleRubberBand();
-        }
+        FollowPointer(feedback_.trackRubberBand, &Interaction::ToggleRubberBand, snapped);
       } else {
         if (feedback_.cursorDot) ToggleCursorDot();
         pointer_ = snapped;
@@ -434,25 +435,13 @@ void Interaction::MouseMove(KeyState keys, PixelPoint p) {
       break;
     case Tool::kPad:
     case Tool::kRing:
-      if (!(snapped == pointer_)) {
-        if (feedback_.padOutline) TogglePadOutline();
-        pointer_ = snapped;
-        TogglePadOutline();
-      }
+      FollowPointer(feedback_.padOutline, &Interaction::TogglePadOutline, snapped);
       break;
     case Tool::kText:
-      if (!(snapped == pointer_)) {
-        if (feedback_.textFrame) ToggleTextFrame();
-        pointer_ = snapped;
-        ToggleTextFrame();
-      }
+      FollowPointer(feedback_.textFrame, &Interaction::ToggleTextFrame, snapped);
       break;
     case Tool::kStrokeText:
-      if (!(snapped == pointer_)) {
-        if (feedback_.strokeTextFrame) ToggleStrokeTextFrame();
-        pointer_ = snapped;
-        ToggleStrokeTextFrame();
-      }
+      FollowPointer(feedback_.strokeTextFrame, &Interaction::ToggleStrokeTextFrame, snapped);
       break;
     case Tool::kZoom:
       if (!state_.gesture) break;

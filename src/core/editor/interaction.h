@@ -132,6 +132,7 @@ class Interaction {
   void MoveSelection();
   void ZoomRelease(PixelPoint p);
   void DragNode(KeyState keys, Vertex position);
+  void FollowPointer(bool shown, void (Interaction::*toggle)(), Vertex to);
 
   // Each Toggle draws its figure once more with the current points: shows it when hidden,
   // erases it when shown.
