@@ -68,11 +68,13 @@ void TValuePopups::Fill(QMenu* menu, ValueMenu& model) {
   menu->clear();
   for (std::size_t i = 0; i < model.items.size(); ++i) {
     const MenuItem& item = model.items[i];
-    QAction* a = menu->addAction(QString::fromStdString(item.caption));
+    // A separator with a text is drawn as a section title; the model's "-" is only a marker.
+    const bool separator = item.role == ItemRole::kSeparator;
+    QAction* a =
+        separator ? menu->addSeparator() : menu->addAction(QString::fromStdString(item.caption));
     a->setObjectName(QString::fromStdString(item.name));
-    a->setSeparator(item.role == ItemRole::kSeparator);
-    const bool entry = item.role == ItemRole::kValue || item.role == ItemRole::kFixedGrid;
-    a->setCheckable(entry);
+    // Only a checked item shows a mark; the style would draw an empty box for the others.
+    a->setCheckable(item.checked);
     a->setChecked(item.checked);
     a->setEnabled(item.enabled);
     a->setVisible(item.visible);
