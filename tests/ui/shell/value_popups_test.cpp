@@ -162,6 +162,20 @@ TEST_F(PanelsFixture, ChoosingAPadEntryAppliesItToTheSelectedPad) {
   form->doc().elements.clear();
 }
 
+TEST_F(PanelsFixture, TakingOverATrackShowsItsWidthAndAppliesWhatIsShown) {
+  Element track = NewTrack(33, kCopper1);
+  AppendVertex(track, {100, -100});
+  AppendVertex(track, {600, -100});
+  track.selected = 1;
+  form->doc().elements.push_back(track);
+  form->TakeOverSelection();
+  // One decimal shows 0.3, and the change handler makes that the width of the track.
+  EXPECT_EQ(form->SE_Breite->text(), "0.3");
+  EXPECT_EQ(form->state().trackWidth, 30);
+  EXPECT_EQ(form->doc().elements[0].width, 30);
+  form->doc().elements.clear();
+}
+
 TEST_F(PanelsFixture, ValueListsComeBackAfterARestart) {
   Type(form->SE_Raster, "1.00");
   Choose(form->ValuePopups->RasterPopup, "R_Hinzufuegen");
