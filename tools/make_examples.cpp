@@ -48,22 +48,22 @@ class Builder {
   }
   int NewGroup() { return ++lastGroup_; }
 
-  // A dual-in-line package with `pins` pins, pin 1 at (x, y), rows 0.3 inch apart, its print on
-  // the component side of the same board side.
+  // A dual-in-line package with `pins` pins, pin 1 at (x, y), the second row 0.3 inch below, its
+  // print on the component side of the same board side.
   void Dil(int x, int y, int pins, int copper, const std::string& name) {
     const int g = NewGroup();
     const int print = copper + 1;
     const int perRow = pins / 2;
     for (int i = 0; i < perRow; ++i) {
-      Add(NewPad(V(x + i * kPitch, y), 70, 40, copper, i == 0 ? 6 : 7), g);
-      Add(NewPad(V(x + i * kPitch, y + 3 * kPitch), 70, 40, copper, 7), g);
+      Add(NewPad(V(x + i * kPitch, y), 70, 40, copper, i == 0 ? 9 : 7), g);
+      Add(NewPad(V(x + i * kPitch, y - 3 * kPitch), 70, 40, copper, 7), g);
     }
     const int left = x - 127, right = x + (perRow - 1) * kPitch + 127;
-    Add(Track(25, print, {V(left, y + 60), V(right, y + 60), V(right, y + 702), V(left, y + 702),
-                          V(left, y + 430), V(left + 50, y + 430), V(left + 50, y + 332),
-                          V(left, y + 332), V(left, y + 60)}),
+    Add(Track(25, print, {V(left, y - 190), V(right, y - 190), V(right, y - 572), V(left, y - 572),
+                          V(left, y - 430), V(left + 50, y - 430), V(left + 50, y - 332),
+                          V(left, y - 332), V(left, y - 190)}),
         g);
-    Add(Label(left + 60, y + 300, name, print, 150, 0), g);
+    Add(Label(left + 90, y - 230, name, print, 120, 0), g);
   }
 
   // A two-pin part (resistor, capacitor) with its outline.
@@ -123,7 +123,7 @@ void MakeDemo(Document& doc) {
   b.Add(Track(100, kCopper1, {V(8128, -1524), V(7366, -1524), V(6858, -2032), V(6858, -3302),
                               V(6350, -3302)}));
   b.Add(Track(100, kCopper1, {V(8128, -2540), V(7620, -3048), V(7620, -5842), V(3048, -5842)}));
-  b.Add(Track(40, kCopper1, {V(8128, -2794), V(7874, -3048), V(7874, -6604), V(2032, -6604),
+  b.Add(Track(40, kCopper1, {V(8128, -2286), V(7874, -2540), V(7874, -6604), V(2032, -6604),
                              V(1524, -6096), V(1524, -5842), V(2032, -5842)}));
 
   // A ground area with its outline and a line from an old layout.
@@ -143,13 +143,13 @@ void MakeDemo(Document& doc) {
   b.Add(Label(700, -6900, "KUPROVA DEMO", kPrint1, 250, 0));
 
   // Side 2: a package and parts, a wide ground area, tracks and texts.
-  b.Dil(2032, -508 - 508 - 254, 8, kCopper2, "IC3");
+  b.Dil(2032, -1270, 8, kCopper2, "IC3");
   b.TwoPin(6350, -6858, 4, kCopper2, "R3", false);
-  b.Add(Area(50, kCopper2, {V(500, -7000), V(4500, -7000), V(5000, -7500), V(500, -7500)}));
+  b.Add(Area(50, kCopper2, {V(4300, -7150), V(9000, -7150), V(9000, -7600), V(4800, -7600)}));
   b.Add(Track(60, kCopper2, {V(2032, -1270), V(2032, -762), V(2286, -508), V(6096, -508),
                              V(6350, -762), V(6350, -6858)}));
-  b.Add(Track(60, kCopper2, {V(2794, -2032), V(3556, -2794), V(3556, -6604), V(7366, -6604),
-                             V(7366, -6858)}));
+  b.Add(Track(60, kCopper2, {V(2794, -2032), V(3556, -2794), V(3556, -6350), V(7112, -6350),
+                             V(7366, -6604), V(7366, -6858)}));
   {
     Element line;
     line.kind = kLine;

@@ -20,5 +20,7 @@ int Resave(const Args& args);
 #ifdef KUPROVA_HAVE_RENDER
 int Render(const Args& args);
 #endif
+int Gerber(const Args& args);
+int Drill(const Args& args);
 
 }  // namespace kuprova::cli

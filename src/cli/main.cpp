@@ -19,6 +19,8 @@ const Command kCommands[] = {
 #ifdef KUPROVA_HAVE_RENDER
     {"render", kuprova::cli::Render},
 #endif
+    {"gerber", kuprova::cli::Gerber},
+    {"drill", kuprova::cli::Drill},
 };
 
 const char kUsage[] =
@@ -29,7 +31,9 @@ const char kUsage[] =
     "  render IN.LAY OUT.png [--zoom 1..100] [--active-layer 1..4] [--show 1,2,3,4]\n"
     "                                the drawing area as an image (zoom 10, layer 1, all shown)\n"
 #endif
-    ;
+    "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
+    "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"
+    "  drill  IN.LAY OUT.DRL [--from copper|component]\n";
 
 }  // namespace
 

@@ -12,16 +12,20 @@ namespace kuprova {
 
 std::string SystemMessage(int err) { return std::strerror(err); }
 
-bool MemorySource::Read(void* dst, std::size_t n) {
-  if (n > left_) {
-    p_ += left_;
-    left_ = 0;
-    return false;
+bool ByteSource::ReadSlow(std::uint8_t* dst, std::size_t n) {
+  for (;;) {
+    const auto have = static_cast<std::size_t>(end_ - p_);
+    if (have >= n) {
+      std::memcpy(dst, p_, n);
+      p_ += n;
+      return true;
+    }
+    if (have) std::memcpy(dst, p_, have);
+    dst += have;
+    n -= have;
+    p_ = end_;
+    if (!Fill()) return false;
   }
-  std::memcpy(dst, p_, n);
-  p_ += n;
-  left_ -= n;
-  return true;
 }
 
 FileSource::FileSource(const std::string& path) {
@@ -37,19 +41,26 @@ FileSource::FileSource(const std::string& path) {
     std::fclose(f_);
     throw FileError(path, "is a folder, not a file");
   }
-  left_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
-                              : std::numeric_limits<std::uint64_t>::max();
+  beyond_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
+                                : std::numeric_limits<std::uint64_t>::max();
+  buffer_.resize(256 * 1024);
 }
 
 FileSource::~FileSource() {
   if (f_) std::fclose(f_);
 }
 
-bool FileSource::Read(void* dst, std::size_t n) {
-  const std::size_t got = std::fread(dst, 1, n, f_);
-  left_ = got == n && left_ >= n ? left_ - n : 0;
-  if (got != n && std::ferror(f_)) error_ = errno ? errno : EIO;
-  return got == n;
+bool FileSource::Fill() {
+  const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), f_);
+  if (got == 0) {
+    if (std::ferror(f_)) error_ = errno ? errno : EIO;
+    beyond_ = 0;
+    return false;
+  }
+  p_ = buffer_.data();
+  end_ = p_ + got;
+  beyond_ = beyond_ >= got ? beyond_ - got : 0;
+  return true;
 }
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kuprova {
 
@@ -25,25 +27,49 @@ class FileError : public std::runtime_error {
 // The text of errno, for messages.
 std::string SystemMessage(int err);
 
+// Bytes read through a buffer: the fast path is an inline copy, refilling goes to the source.
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
   // Reads exactly n bytes; false when the source ends first.
-  virtual bool Read(void* dst, std::size_t n) = 0;
+  bool Read(void* dst, std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) >= n) {
+      std::memcpy(dst, p_, n);
+      p_ += n;
+      return true;
+    }
+    return ReadSlow(static_cast<std::uint8_t*>(dst), n);
+  }
   // Bytes still to come; a large number when the source cannot tell.
-  virtual std::uint64_t Remaining() const = 0;
+  std::uint64_t Remaining() const {
+    const std::uint64_t beyond = Beyond();
+    const auto buffered = static_cast<std::uint64_t>(end_ - p_);
+    return beyond > UINT64_MAX - buffered ? UINT64_MAX : beyond + buffered;
+  }
+
+ protected:
+  // Makes the next bytes available in [p_, end_); false at the end.
+  virtual bool Fill() = 0;
+  // Bytes after the buffered ones.
+  virtual std::uint64_t Beyond() const = 0;
+
+  const std::uint8_t* p_ = nullptr;
+  const std::uint8_t* end_ = nullptr;
+
+ private:
+  bool ReadSlow(std::uint8_t* dst, std::size_t n);
 };
 
 class MemorySource : public ByteSource {
  public:
-  MemorySource(const void* data, std::size_t size)
-      : p_(static_cast<const std::uint8_t*>(data)), left_(size) {}
-  bool Read(void* dst, std::size_t n) override;
-  std::uint64_t Remaining() const override { return left_; }
+  MemorySource(const void* data, std::size_t size) {
+    p_ = static_cast<const std::uint8_t*>(data);
+    end_ = p_ + size;
+  }
 
- private:
-  const std::uint8_t* p_;
-  std::size_t left_;
+ protected:
+  bool Fill() override { return false; }
+  std::uint64_t Beyond() const override { return 0; }
 };
 
 // Reads a file through a buffer. Opening throws FileError.
@@ -53,15 +79,18 @@ class FileSource : public ByteSource {
   ~FileSource() override;
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
-  bool Read(void* dst, std::size_t n) override;
-  std::uint64_t Remaining() const override { return left_; }
   // Set when a read failed for another reason than the end of the file.
   int error() const { return error_; }
 
+ protected:
+  bool Fill() override;
+  std::uint64_t Beyond() const override { return beyond_; }
+
  private:
   std::FILE* f_ = nullptr;
-  std::uint64_t left_ = 0;
+  std::uint64_t beyond_ = 0;
   int error_ = 0;
+  std::vector<std::uint8_t> buffer_;
 };
 
 // Writes a file so that it either appears whole or not at all: the bytes go to a temporary file

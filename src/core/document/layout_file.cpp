@@ -1,5 +1,6 @@
 #include "core/document/layout_file.h"
 
+#include <bit>
 #include <unordered_map>
 
 #include "core/document/element_codec.h"
@@ -20,25 +21,29 @@ class Parser {
     e.groups.clear();
     e.hasGroupList = true;
     if (version >= 2) {
-      const int g = Count("group id", 2);
-      e.groups.resize(static_cast<std::size_t>(g));
-      for (std::int16_t& id : e.groups) id = I16();
+      e.groups.resize(static_cast<std::size_t>(Count("group id", 2)));
+      ReadI16s(e.groups.data(), e.groups.size());
     }
     e.selected = 0;
     e.filled = 1;
     if (e.HasVertexList()) {
-      const int v = Count("vertex", 4);
-      e.vertices.resize(static_cast<std::size_t>(v));
-      for (Vertex& p : e.vertices) {
-        std::uint8_t b[4];
-        Need(b, 4);
-        p.x = GetI16(b);
-        p.y = GetI16(b + 2);
-      }
+      e.vertices.resize(static_cast<std::size_t>(Count("vertex", 4)));
+      static_assert(sizeof(Vertex) == 4);
+      ReadI16s(reinterpret_cast<std::int16_t*>(e.vertices.data()), 2 * e.vertices.size());
     }
   }
 
  private:
+  // n little-endian 16-bit numbers straight into place.
+  void ReadI16s(std::int16_t* dst, std::size_t n) {
+    if (n == 0) return;  // dst may be null then
+    Need(dst, 2 * n);
+    if constexpr (std::endian::native != std::endian::little) {
+      auto* b = reinterpret_cast<std::uint8_t*>(dst);
+      for (std::size_t i = 0; i < n; ++i) dst[i] = GetI16(b + 2 * i);
+    }
+  }
+
   std::int16_t I16() {
     std::uint8_t b[2];
     Need(b, 2);
@@ -91,9 +96,13 @@ int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, Elem
                                std::min<std::uint64_t>(n, src.Remaining() / kElementBlockSize)));
   Parser parser(src, n);
   for (int i = 0; i < n; ++i) {
-    Element e;
-    parser.Element(i, version, e);
-    out.push_back(std::move(e));
+    out.emplace_back();
+    try {
+      parser.Element(i, version, out.back());
+    } catch (...) {
+      out.pop_back();
+      throw;
+    }
   }
   return version;
 }

@@ -22,6 +22,7 @@
 #include "ui/shell/glyphs.h"
 #include "ui/shell/layer_window.h"
 #include "ui/shell/settings.h"
+#include "ui/shell/value_popups.h"
 
 namespace kuprova::ui {
 
@@ -125,6 +126,7 @@ void TForm1::FormCreate() {
   showHints_ = ReadIniBool(*ini_, "Kurzhilfe", true);
   Statuszeile->setVisible(ReadIniBool(*ini_, "Statuszeile", true));
   ini_->endGroup();
+  ValuePopups->LoadValueLists(*ini_);
 
   SetTrackWidth(kDefaultTrackWidth);
   SetPadInnerSize(2 * kDefaultPadInnerRadius);
@@ -315,30 +317,7 @@ void TForm1::BuildToolPanel() {
   rIcon->setGeometry(8, 8, 16, 16);
   y += 38;
 
-  // The value panels' change handlers: each makes its edit's value the current one.
-  auto breite = [this] {
-    state_.trackWidth = static_cast<std::int16_t>(Round(SE_Breite->Value() * 100.0));
-  };
-  auto innen = [this] {
-    const float v = SE_Innen->Value();
-    state_.padInnerRadius = static_cast<std::int16_t>(Round(v * 50.0));
-    SE_Aussen->SetMinValue(v + 0.1f);
-  };
-  auto aussen = [this] {
-    const float v = SE_Aussen->Value();
-    state_.padOuterRadius = static_cast<std::int16_t>(Round(v * 50.0));
-    SE_Innen->SetMaxValue(v - 0.1f);
-  };
-  connect(SE_Breite, &QLineEdit::textChanged, this, breite);
-  connect(SE_Breite, &TMySpinEdit::Exited, this, breite);
-  connect(SE_Innen, &QLineEdit::textChanged, this, innen);
-  connect(SE_Innen, &TMySpinEdit::Exited, this, innen);
-  connect(SE_Aussen, &QLineEdit::textChanged, this, aussen);
-  connect(SE_Aussen, &TMySpinEdit::Exited, this, aussen);
-  connect(SE_Raster, &TMySpinEdit::Exited, this, [this] {
-    state_.gridStep = SE_Raster->Value() * 100.0;
-    EraseFeedbackAndRepaint();
-  });
+  ValuePopups = new TValuePopups(this, SE_Breite, SE_Innen, SE_Aussen, SE_Raster);
 
   // The zoom position lives in this hidden bar; its label shows the zoom in per cent.
   ZoomFactor = new QScrollBar(Qt::Horizontal, ToolPanel);
@@ -414,6 +393,7 @@ void TForm1::FormClose() {
   WriteIniBool(*ini_, "Kurzhilfe", showHints_);
   WriteIniBool(*ini_, "Statuszeile", !Statuszeile->isHidden());
   ini_->endGroup();
+  ValuePopups->SaveValueLists(*ini_);
   ini_->sync();
   P_Layer->hide();
 }

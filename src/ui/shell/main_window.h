@@ -31,6 +31,7 @@ class TPaintBox;
 class TRuler;
 class TP_Layer;
 class TLA_Form;
+class TValuePopups;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -155,6 +156,7 @@ class TForm1 : public QMainWindow {
   TLA_Form* LA_Form = nullptr;
   QMenu* PopupMenu = nullptr;
   QMenu* KnotenPopup = nullptr;
+  TValuePopups* ValuePopups = nullptr;  // the value panels' handlers and menus
 
   // Menu items by their names (Neu1, Speichern1, K1, ...).
   QAction* item(const QString& name) const;

@@ -11,6 +11,7 @@
 
 #include "core/editor/layers.h"
 #include "core/editor/tools.h"
+#include "core/editor/value_lists.h"
 #include "ui/controls/my_spin.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/glyphs.h"
@@ -134,6 +135,7 @@ void TForm1::SB_CircleMouseDown(QPoint globalPos) {
   // Closed without a click before any button was ever clicked: the shape stays as it was.
   const int choice = LA_Form->Choice() == 0 ? state_.padShape : LA_Form->Choice();
   SetPadShape(choice);
+  ApplyToSelection(doc_, state_, ApplyWhat::kShape);
 }
 
 void TForm1::SyncLayerWindow() {
