@@ -15,7 +15,6 @@
 #include "ui/controls/scroll_box_ex.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/ruler_canvas.h"
 
 namespace kuprova::ui {
 
@@ -236,9 +235,7 @@ void TForm1::PaintLayoutInto(QPainter& p, const QRect& dirty) {
 }
 
 void TForm1::PaintRuler(QPainter& p, bool horizontal) {
-  p.setTransform(QTransform(1, 0, 0, -1, 0, 0));
-  QtCanvas qt(p);
-  MirroredYCanvas canvas(qt);
+  QtCanvas canvas(p);
   if (horizontal)
     PaintHorizontalRuler(canvas, rulerInches_, zoom_, doc_.boardWidth,
                          ScrollBoxEx1->horizontalScrollBar()->value(), HScalePaintBox->width(),
@@ -246,7 +243,7 @@ void TForm1::PaintRuler(QPainter& p, bool horizontal) {
   else
     PaintVerticalRuler(canvas, rulerInches_, zoom_, doc_.boardHeight,
                        ScrollBoxEx1->verticalScrollBar()->value(), VScalePaintbox->width());
-  qt.Flush();
+  canvas.Flush();
 }
 
 void TForm1::WheelZoom(QWheelEvent* e) {
