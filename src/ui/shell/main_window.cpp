@@ -111,7 +111,6 @@ void TForm1::FormCreate() {
   state_ = EditorState{};
   doc_ = Document{};
   doc_.invalidator = PaintBox1;
-  feedback_ = FeedbackState{};
   zoom_ = ZoomFactorOf(kStartZoomPosition);
   ZoomFactor->setValue(kStartZoomPosition);
   ApplyPaintBoxSize(0, 0);

@@ -10,7 +10,7 @@
 
 #include "core/document/document.h"
 #include "core/editor/editor_state.h"
-#include "core/view/feedback.h"
+#include "core/view/feedback_overlay.h"
 #include "core/view/layer_view.h"
 #include "ui/shell/prompter.h"
 
@@ -71,23 +71,11 @@ class TForm1 : public QMainWindow {
   void EinheitClick(int tag);
   void SB_EinheitClick();
   void ShowRulerMarkers(Vertex p);
-  // The live figures. A figure is drawn by calling one of the core's feedback functions through
-  // DrawFeedback; a second identical call erases it, as the shown flags say. While shown, the
-  // drawing area paints it over its picture on every paint with the inverting mix.
-  enum class Figure : int {
-    kTrackRubberBand,
-    kCursorDot,
-    kPadOutline,
-    kTextFrame,
-    kStrokeTextFrame,
-    kMoveOutline,
-    kRubberRect,
-  };
-  static constexpr int kFigureCount = 7;
-  using FeedbackFigure = std::function<void(Canvas&, FeedbackState&)>;
-  void DrawFeedback(Figure f, FeedbackFigure draw);
-  bool FeedbackShown(Figure f) const;
-  const FeedbackState& feedback() const { return feedback_; }
+  // The live figures: whoever draws them (the mouse interaction) keeps them in an overlay, which
+  // the drawing area paints over its picture on every paint; erase takes them all away.
+  void SetFeedbackOverlay(const FeedbackOverlay* overlay, std::function<void()> erase);
+  // The shown figures changed: paint them again.
+  void FeedbackChanged();
   void EraseFeedback();
   void EraseFeedbackAndRepaint();
   void SB_NeuzeichnenClick() { EraseFeedbackAndRepaint(); }
@@ -199,12 +187,8 @@ class TForm1 : public QMainWindow {
   Document doc_;
   EditorState state_;
   LayerView layers_;
-  FeedbackState feedback_;
-  struct ShownFigure {
-    FeedbackFigure draw;
-    FeedbackState before;  // what the figure saw when it was drawn, for painting it again
-  };
-  std::array<ShownFigure, kFigureCount> shownFigures_;
+  const FeedbackOverlay* overlay_ = nullptr;
+  std::function<void()> eraseFeedback_;
   QString fileName_;
   double zoom_ = 0.1;
   bool rulerInches_ = false;

@@ -5,9 +5,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "core/editor/hints.h"
+#include "core/editor/interaction.h"
 #include "core/view/layout_painter.h"
-#include "core/view/recording_canvas.h"
 #include "core/view/ruler.h"
 #include "core/view/view_transform.h"
 #include "core/view/zoom.h"
@@ -57,8 +56,8 @@ void TForm1::WireDrawingArea() {
       return;
     }
     ShowRulerMarkers(PixelToLogical({pos.x(), pos.y()}, zoom_));
-    if (const char* hint = DrawingAreaHint(state_.tool, state_.gesture)) {
-      const QString text = QString::fromUtf8(hint).mid(1);  // only the status-line part
+    if (const auto hint = DrawingAreaHint(state_.tool, state_.gesture)) {
+      const QString text = QString::fromStdString(*hint).mid(1);  // only the status-line part
       if (PaintBox1->statusTip() != text) {
         PaintBox1->setStatusTip(text);
         ShowHintText(text);
@@ -149,68 +148,26 @@ void TForm1::ShowRulerMarkers(Vertex p) {
   VScalePaintbox->ShowMarker(m.y);
 }
 
-namespace {
-
-bool& FlagOf(FeedbackState& s, TForm1::Figure f) {
-  switch (f) {
-    case TForm1::Figure::kTrackRubberBand:
-      return s.trackRubberBand;
-    case TForm1::Figure::kCursorDot:
-      return s.cursorDot;
-    case TForm1::Figure::kPadOutline:
-      return s.padOutline;
-    case TForm1::Figure::kTextFrame:
-      return s.textFrame;
-    case TForm1::Figure::kStrokeTextFrame:
-      return s.strokeTextFrame;
-    case TForm1::Figure::kMoveOutline:
-      return s.moveOutline;
-    case TForm1::Figure::kRubberRect:
-      break;
-  }
-  return s.rubberRect;
-}
-
-}  // namespace
-
-void TForm1::DrawFeedback(Figure f, FeedbackFigure draw) {
-  const FeedbackState before = feedback_;
-  // The call itself decides (flips the flag, clamps, keeps the last good value); where it
-  // draws does not matter, since the overlay paints from the shown figures.
-  RecordingCanvas decide;
-  draw(decide, feedback_);
-  ShownFigure& slot = shownFigures_[static_cast<int>(f)];
-  if (FlagOf(feedback_, f))
-    slot = {std::move(draw), before};
-  else
-    slot = {};
+void TForm1::SetFeedbackOverlay(const FeedbackOverlay* overlay, std::function<void()> erase) {
+  overlay_ = overlay;
+  eraseFeedback_ = std::move(erase);
   PaintBox1->update();
 }
 
-bool TForm1::FeedbackShown(Figure f) const {
-  FeedbackState flags = feedback_;
-  return FlagOf(flags, f);
+void TForm1::FeedbackChanged() {
+  PaintBox1->update();
 }
 
 void TForm1::PaintFeedback(QPainter& p) {
-  bool any = false;
-  for (const ShownFigure& s : shownFigures_) any = any || s.draw;
-  if (!any) return;
+  if (!overlay_ || overlay_->FigureCount() == 0) return;
   p.setTransform(QtCanvas::BoardTransform(zoom_));
   QtCanvas canvas(p);
-  for (const ShownFigure& s : shownFigures_) {
-    if (!s.draw) continue;
-    FeedbackState replay = s.before;
-    s.draw(canvas, replay);
-  }
+  overlay_->Replay(canvas);
   canvas.Flush();
 }
 
 void TForm1::EraseFeedback() {
-  for (int f = 0; f < kFigureCount; ++f) {
-    FlagOf(feedback_, static_cast<Figure>(f)) = false;
-    shownFigures_[f] = {};
-  }
+  if (eraseFeedback_) eraseFeedback_();
   PaintBox1->update();
 }
 

@@ -1,6 +1,7 @@
 #include <QWheelEvent>
 
 #include "core/view/feedback.h"
+#include "core/view/feedback_overlay.h"
 #include "core/view/renderer.h"
 #include "core/view/view_transform.h"
 #include "tests/ui/shell/window_fixture.h"
@@ -148,26 +149,35 @@ TEST_F(View, PaintsTheBoardWithItsElements) {
   EXPECT_EQ(img.pixelColor(100, 100), QColor(255, 255, 255));
 }
 
-TEST_F(View, FeedbackIsAnOverlayThatDrawingTwiceErases) {
-  const auto dot = [](Canvas& c, FeedbackState& s) {
-    DrawCursorDot(c, s, kCopper1, 100, {1000, -1000});
+TEST_F(View, FeedbackIsAnOverlayOverThePicture) {
+  FeedbackOverlay overlay;
+  FeedbackState flags;
+  const auto dot = [&] {
+    overlay.BeginFigure();
+    DrawCursorDot(overlay, flags, kCopper1, 100, {1000, -1000});
+    overlay.EndFigure();
+    form->FeedbackChanged();
   };
+  int erased = 0;
+  form->SetFeedbackOverlay(&overlay, [&] {
+    overlay.Clear();
+    ++erased;
+  });
   const QColor board(255, 255, 128);
   const QColor inverted(0, 0, 127);  // not-xor with a black pen inverts the screen
   EXPECT_EQ(Grab().pixelColor(100, 100), board);
-  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
-  EXPECT_TRUE(form->FeedbackShown(TForm1::Figure::kCursorDot));
+  dot();
   EXPECT_EQ(Grab().pixelColor(100, 100), inverted);
-  // A repaint of the picture underneath keeps the figure once, without traces.
+  // A repaint of the picture underneath shows the figure once, without traces.
   form->PaintBox1->InvalidateAll();
   EXPECT_EQ(Grab().pixelColor(100, 100), inverted);
-  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
-  EXPECT_FALSE(form->FeedbackShown(TForm1::Figure::kCursorDot));
+  dot();  // the same figure again takes it away
   EXPECT_EQ(Grab().pixelColor(100, 100), board);
-  form->DrawFeedback(TForm1::Figure::kCursorDot, dot);
+  dot();
   form->EraseFeedback();
-  EXPECT_FALSE(form->feedback().cursorDot);
+  EXPECT_EQ(erased, 1);
   EXPECT_EQ(Grab().pixelColor(100, 100), board);
+  form->SetFeedbackOverlay(nullptr, nullptr);
 }
 
 }  // namespace
