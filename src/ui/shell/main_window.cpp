@@ -62,8 +62,7 @@ TForm1::~TForm1() {
   // The controls go after this object's own part: nothing they report on their way out (a field
   // losing the focus, a scroll bar shrinking) may reach the handlers here any more.
   qApp->removeEventFilter(this);
-  for (QObject* child : findChildren<QObject*>())
-    QObject::disconnect(child, nullptr, this, nullptr);
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
   PaintBox1->renderLayout = nullptr;
   PaintBox1->elementRect = nullptr;
   PaintBox1->paintFeedback = nullptr;
