@@ -93,6 +93,7 @@ void TScrollBoxEx::keyPressEvent(QKeyEvent* e) {
   }
   emit OnKeyDown(e);
   if (!e->isAccepted()) return;
+  if (!e->text().isEmpty()) emit OnKeyPress(e);
   if (IsSpecialKey(e->key())) return;
   QScrollArea::keyPressEvent(e);
 }

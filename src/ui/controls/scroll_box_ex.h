@@ -38,6 +38,8 @@ class TScrollBoxEx : public QScrollArea {
   void OnScroll(quint16 code, bool horz);
   void OnResize();
   void OnKeyDown(QKeyEvent* e);
+  // A key that types a character.
+  void OnKeyPress(QKeyEvent* e);
   void OnKeyUp(QKeyEvent* e);
 
  protected:
