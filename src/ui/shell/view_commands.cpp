@@ -191,15 +191,28 @@ void TForm1::PaintLayoutInto(QPainter& p, const QRect& dirty) {
   canvas.Flush();
 }
 
+// Ticks past the end of the ruler are never seen; a damaged file's board of two billion units
+// would otherwise ask for millions of them on every paint.
+static std::int32_t VisibleExtent(std::int32_t boardExtent, double zoom, int scroll,
+                                  int rulerLength) {
+  const double end = (scroll + rulerLength) / zoom + 2 * RulerUnit(true);
+  return end < boardExtent ? static_cast<std::int32_t>(end) : boardExtent;
+}
+
 void TForm1::PaintRuler(QPainter& p, bool horizontal) {
   QtCanvas canvas(p);
-  if (horizontal)
-    PaintHorizontalRuler(canvas, rulerInches_, zoom_, doc_.boardWidth,
-                         ScrollBoxEx1->horizontalScrollBar()->value(), HScalePaintBox->width(),
+  if (horizontal) {
+    const int hpos = ScrollBoxEx1->horizontalScrollBar()->value();
+    const int w = HScalePaintBox->width();
+    PaintHorizontalRuler(canvas, rulerInches_, zoom_,
+                         VisibleExtent(doc_.boardWidth, zoom_, hpos, w), hpos, w,
                          HScalePaintBox->height());
-  else
-    PaintVerticalRuler(canvas, rulerInches_, zoom_, doc_.boardHeight,
-                       ScrollBoxEx1->verticalScrollBar()->value(), VScalePaintbox->width());
+  } else {
+    const int vpos = ScrollBoxEx1->verticalScrollBar()->value();
+    const int h = VScalePaintbox->height();
+    PaintVerticalRuler(canvas, rulerInches_, zoom_, VisibleExtent(doc_.boardHeight, zoom_, vpos, h),
+                       vpos, VScalePaintbox->width());
+  }
   canvas.Flush();
 }
 

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStatusTipEvent>
@@ -94,6 +95,13 @@ TEST_F(Fixture, BoardSizesOfZeroOrLessKeepTheViewUsable) {
     EXPECT_GE(form->PaintBox1->height(), 1);
     Grab();  // paints without failing
   }
+  // At the closest zoom the rulers of a two-billion-unit board only draw what they show.
+  form->SetZoomPosition(100);
+  QElapsedTimer clock;
+  clock.start();
+  form->HScalePaintBox->grab();
+  form->VScalePaintbox->grab();
+  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 // Every way the save question can go, for the new-layout command.
