@@ -9,6 +9,7 @@
 #include "ui/controls/scroll_box_ex.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/mouse_host.h"
 
 namespace kuprova::ui {
 
@@ -30,6 +31,8 @@ std::string LocalPath(const QString& path) {
 }  // namespace
 
 bool TForm1::SaveChangesPrompt() {
+  // Whatever comes next (a save, a new or another layout) ends a figure under construction.
+  mouse_->interaction().EndFigure();
   if (doc_.elements.empty()) return true;
   const auto answer =
       prompter_->Ask(this, QMessageBox::Question, "Kuprova", "Сохранить текущий чертёж или нет ?",
@@ -104,6 +107,9 @@ bool TForm1::ReadLayoutFile(const QString& path) {
 }
 
 void TForm1::SB_SaveClick() {
+  // Saving drops a track or area of fewer than two vertices from the list; the mouse must not go
+  // on adding vertices to whatever element is last then.
+  mouse_->interaction().EndFigure();
   WaitCursor wait;
   if (fileName_.isEmpty()) {
     Speichernals1Click();
@@ -119,6 +125,7 @@ void TForm1::SB_SaveClick() {
 }
 
 void TForm1::Speichernals1Click() {
+  mouse_->interaction().EndFigure();
   EraseFeedback();
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const QString name = prompter_->SaveFileName(this);

@@ -1,5 +1,7 @@
 #include "ui/shell/main_window.h"
 
+#include "ui/shell/mouse_host.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -110,6 +112,9 @@ void TForm1::FormCreate() {
   state_ = EditorState{};
   doc_ = Document{};
   doc_.invalidator = PaintBox1;
+  mouse_ = std::make_unique<TMouseHost>(*this);
+  SetFeedbackOverlay(&mouse_->interaction().overlay(),
+                     [this] { mouse_->interaction().EraseFeedback(); });
   zoom_ = ZoomFactorOf(kStartZoomPosition);
   ZoomFactor->setValue(kStartZoomPosition);
   ApplyPaintBoxSize(0, 0);
@@ -184,10 +189,13 @@ void TForm1::BuildToolBar() {
       {"SB_Insert", "Вставить|Вставить объект из буферной памяти", nullptr},
       {"SB_Del", "Удалить|Удалить выделенный объект с платы", &TForm1::SB_DelClick},
       {"SB_Duplizieren", "Дубликат|Дублировать выделенный объект", nullptr},
-      {"SB_Rotate", "Повернуть|Повернуть выделенный объект на 90°", nullptr},
-      {"SB_HSpiegeln", "Отобразить (гориз)|Отобразить выделенный объект по горизонтали", nullptr},
-      {"SB_VSpiegeln", "Отобразить (верт)|Отобразить выделенный объект по вертикали", nullptr},
-      {"SB_Ausrichten", "Выровнять|Подровнять выделенные объекты под сетку", nullptr},
+      {"SB_Rotate", "Повернуть|Повернуть выделенный объект на 90°", &TForm1::SB_RotateClick},
+      {"SB_HSpiegeln", "Отобразить (гориз)|Отобразить выделенный объект по горизонтали",
+       &TForm1::SB_HSpiegelnClick},
+      {"SB_VSpiegeln", "Отобразить (верт)|Отобразить выделенный объект по вертикали",
+       &TForm1::SB_VSpiegelnClick},
+      {"SB_Ausrichten", "Выровнять|Подровнять выделенные объекты под сетку",
+       &TForm1::SB_AusrichtenClick},
       {"SB_Gruppieren", "Группировать|Группировать выделенные объекты",
        &TForm1::SB_GruppierenClick},
       {"SB_GruppeAufloesen", "Разгруппировать|Разгруппировать выделенную группу объектов",
@@ -422,7 +430,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     if (w == first && w->window() == this) FormKeyDown(static_cast<QKeyEvent*>(e));
   }
   // The markers follow the pointer only while it is over the drawing area.
+  // Leaving the drawing area takes away the figures that follow the pointer (the application's
+  // idle handler did this once the pointer was over another window).
   if (watched == PaintBox1 && e->type() == QEvent::Leave) {
+    if (mouse_) mouse_->interaction().Idle(false);
     HScalePaintBox->HideMarker();
     VScalePaintbox->HideMarker();
   }

@@ -32,6 +32,7 @@ class TRuler;
 class TP_Layer;
 class TLA_Form;
 class TValuePopups;
+class TMouseHost;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -44,6 +45,9 @@ class TForm1 : public QMainWindow {
   Document& doc() { return doc_; }
   EditorState& state() { return state_; }
   const LayerView& layers() const { return layers_; }
+  LayerView& layersForEditing() { return layers_; }
+  // The mouse on the drawing area: the core's interaction and the window's side of it.
+  TMouseHost& mouse() { return *mouse_; }
   const QString& fileName() const { return fileName_; }
   int zoomPosition() const;
   double zoom() const { return zoom_; }
@@ -112,6 +116,13 @@ class TForm1 : public QMainWindow {
   void SB_DelClick();
   void SB_GruppierenClick();
   void SB_GruppeAufloesenClick();
+  void SB_RotateClick();
+  void SB_HSpiegelnClick();
+  void SB_VSpiegelnClick();
+  void SB_AusrichtenClick();
+  // The vertex menu, on the vertex the last right press found.
+  void Knotenentfernen1Click();
+  void NeuerKnoten1Click();
   // Floats the tool panel in a small window of its own, or docks it again.
   void SB_ToolWindowClick();
   bool ToolPanelFloats() const { return toolPanelFloats_; }
@@ -184,6 +195,7 @@ class TForm1 : public QMainWindow {
   void SyncLayerWindow();
 
   std::unique_ptr<Prompter> prompter_;
+  std::unique_ptr<TMouseHost> mouse_;
   Document doc_;
   EditorState state_;
   LayerView layers_;

@@ -147,17 +147,17 @@ void TForm1::BuildEditMenus() {
       {"Lschen1", "&Удалить", QKeySequence(Qt::Key_Delete), "|Удалить выделенный объект с платы",
        &TForm1::SB_DelClick},
       {"Rotieren1", "П&овернуть", QKeySequence(Qt::CTRL | Qt::Key_R),
-       "|Повернуть выделенный объект на 90°", nullptr},
+       "|Повернуть выделенный объект на 90°", &TForm1::SB_RotateClick},
       {"Horizontalspiegeln2", "Ото&бразить (гориз)", QKeySequence(Qt::CTRL | Qt::Key_H),
-       "|Отобразить выделенный объект по горизонтали", nullptr},
+       "|Отобразить выделенный объект по горизонтали", &TForm1::SB_HSpiegelnClick},
       {"Vertikalspiegeln2", "О&тобразить (верт)", QKeySequence(Qt::CTRL | Qt::Key_T),
-       "|Отобразить выделенный объект по вертикали", nullptr},
+       "|Отобразить выделенный объект по вертикали", &TForm1::SB_VSpiegelnClick},
       {"Gruppieren1", "&Группировать", QKeySequence(Qt::CTRL | Qt::Key_G),
        "|Группировать выделенные объекты", &TForm1::SB_GruppierenClick},
       {"Gruppierungaufheben1", "Ра&згруппировать", QKeySequence(Qt::CTRL | Qt::Key_U),
        "|Разгруппировать выделенную группу объектов", &TForm1::SB_GruppeAufloesenClick},
       {"amRasterausrichten1", "В&ыровнять под сетку", QKeySequence(Qt::CTRL | Qt::Key_A),
-       "|Подровнять выделенные объекты под сетку", nullptr},
+       "|Подровнять выделенные объекты под сетку", &TForm1::SB_AusrichtenClick},
   };
   for (const EditItem& it : items) {
     auto* a = new QAction(it.caption, this);
@@ -200,6 +200,12 @@ void TForm1::BuildEditMenus() {
     const QString n(p[0]);
     if (n == "Lschen2")
       connect(a, &QAction::triggered, this, &TForm1::SB_DelClick);
+    else if (n == "Rotieren2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_RotateClick);
+    else if (n == "Horizontalspiegeln1")
+      connect(a, &QAction::triggered, this, &TForm1::SB_HSpiegelnClick);
+    else if (n == "Vertikalspiegeln1")
+      connect(a, &QAction::triggered, this, &TForm1::SB_VSpiegelnClick);
     else if (n == "Gruppieren2")
       connect(a, &QAction::triggered, this, &TForm1::SB_GruppierenClick);
     else if (n == "Gruppierungaufheben2")
@@ -208,20 +214,22 @@ void TForm1::BuildEditMenus() {
   }
   KnotenPopup = new QMenu(this);
   KnotenPopup->setObjectName("KnotenPopup");
-  AddItem(KnotenPopup, "Knotenentfernen1", "Убрать узел")->setEnabled(false);
-  AddItem(KnotenPopup, "NeuerKnoten1", "Новый узел")->setEnabled(false);
+  connect(AddItem(KnotenPopup, "Knotenentfernen1", "Убрать узел"), &QAction::triggered, this,
+          &TForm1::Knotenentfernen1Click);
+  connect(AddItem(KnotenPopup, "NeuerKnoten1", "Новый узел"), &QAction::triggered, this,
+          &TForm1::NeuerKnoten1Click);
 }
 
 void TForm1::BearbeitenClick() {
   const bool selection = AnySelected(doc_.elements);
   // Commands that exist follow the selection; the others stay disabled until they do.
-  for (const char* name : {"Lschen1", "Gruppieren1", "Gruppierungaufheben1", "Lschen2",
-                           "Gruppieren2", "Gruppierungaufheben2"})
+  for (const char* name :
+       {"Lschen1", "Rotieren1", "Horizontalspiegeln2", "Vertikalspiegeln2", "Gruppieren1",
+        "Gruppierungaufheben1", "amRasterausrichten1", "Lschen2", "Rotieren2",
+        "Horizontalspiegeln1", "Vertikalspiegeln1", "Gruppieren2", "Gruppierungaufheben2"})
     item(name)->setEnabled(selection);
-  for (const char* name : {"Kopieren1", "Ausschneiden1", "Einfgen1", "Duplizieren1", "Rotieren1",
-                           "Horizontalspiegeln2", "Vertikalspiegeln2", "amRasterausrichten1",
-                           "Kopieren2", "Ausschneiden2", "Einfgen2", "Duplizieren2", "Rotieren2",
-                           "Horizontalspiegeln1", "Vertikalspiegeln1"})
+  for (const char* name : {"Kopieren1", "Ausschneiden1", "Einfgen1", "Duplizieren1", "Kopieren2",
+                           "Ausschneiden2", "Einfgen2", "Duplizieren2"})
     item(name)->setEnabled(false);
   item("Rckgngig1")->setEnabled(true);
 }

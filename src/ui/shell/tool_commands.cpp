@@ -17,6 +17,7 @@
 #include "ui/shell/glyphs.h"
 #include "ui/shell/layer_window.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/mouse_host.h"
 
 namespace kuprova::ui {
 
@@ -167,6 +168,9 @@ void TForm1::ViewPopupLayerMessage(int tag, bool checked) {
 }
 
 void TForm1::Rckgngig1Click() {
+  // A track or area being drawn is left as it is: after the exchange the last element of the list
+  // may be another one, which must not get the next vertices.
+  mouse_->interaction().EndFigure();
   EraseFeedback();
   doc_.Undo();
   PaintBox1->InvalidateAll();
@@ -238,7 +242,10 @@ void TForm1::SB_ToolWindowClick() {
 void TForm1::FormKeyDown(QKeyEvent* e) {
   // The enabling first, so that the next short-cut finds the right state.
   BearbeitenClick();
-  if (e->key() == Qt::Key_Delete) SB_DelClick();
+  if (e->key() == Qt::Key_Delete) {
+    SB_DelClick();
+    mouse_->interaction().DeleteLastVertex();
+  }
 }
 
 }  // namespace kuprova::ui

@@ -14,6 +14,7 @@
 #include "ui/controls/scroll_box_ex.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/mouse_host.h"
 
 namespace kuprova::ui {
 
@@ -48,24 +49,19 @@ void TForm1::WireDrawingArea() {
           [this] { RepaintRuler(false); });
 
   PaintBox1->onMouseMove = [this](QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
     if (dragging_) {
       const QPoint d = e->globalPosition().toPoint() - dragStart_;
       ScrollBoxEx1->horizontalScrollBar()->setValue(dragScroll_.x() - d.x());
       ScrollBoxEx1->verticalScrollBar()->setValue(dragScroll_.y() - d.y());
       return;
     }
-    ShowRulerMarkers(PixelToLogical({pos.x(), pos.y()}, zoom_));
-    if (const auto hint = DrawingAreaHint(state_.tool, state_.gesture)) {
-      const QString text = QString::fromStdString(*hint).mid(1);  // only the status-line part
-      if (PaintBox1->statusTip() != text) {
-        PaintBox1->setStatusTip(text);
-        ShowHintText(text);
-      }
-    }
+    if (mouse_) mouse_->Move(e);
   };
   PaintBox1->onMousePress = [this](QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton) return;
+    if (e->button() != Qt::MiddleButton) {
+      if (mouse_) mouse_->Press(e);
+      return;
+    }
     dragging_ = true;
     dragStart_ = e->globalPosition().toPoint();
     dragScroll_ = {ScrollBoxEx1->horizontalScrollBar()->value(),
@@ -73,7 +69,11 @@ void TForm1::WireDrawingArea() {
     PaintBox1->setCursor(Qt::ClosedHandCursor);
   };
   PaintBox1->onMouseRelease = [this](QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton || !dragging_) return;
+    if (e->button() != Qt::MiddleButton) {
+      if (mouse_ && !dragging_) mouse_->Release(e);
+      return;
+    }
+    if (!dragging_) return;
     dragging_ = false;
     PaintBox1->unsetCursor();
     SelectToolButton(state_.tool);  // the tool's own cursor again

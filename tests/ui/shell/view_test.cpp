@@ -98,9 +98,11 @@ TEST_F(View, MarkersFollowThePointer) {
   QWidget* hm = form->HScalePaintBox->Marker();
   QWidget* vm = form->VScalePaintbox->Marker();
   EXPECT_TRUE(hm->isVisible());
-  // The horizontal ruler begins above the vertical one, 24 pixels left of the drawing area.
-  EXPECT_EQ(hm->x(), 250 + 24);
-  EXPECT_EQ(vm->y(), 130);
+  // The markers stand at the snapped position: (2500, -1300) snaps to (2540, -1270) on the
+  // 2.54 mm grid. The horizontal ruler begins above the vertical one, 24 pixels left of the
+  // drawing area.
+  EXPECT_EQ(hm->x(), 254 + 24);
+  EXPECT_EQ(vm->y(), 127);
   EXPECT_EQ(form->Statuszeile->text(),
             "Выделение,Перемещение,Копирование,Вырезка,Вставка,Удаление объектов");
   form->toolButtons[3]->click();

@@ -1,0 +1,125 @@
+#include "ui/shell/mouse_host.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "ui/controls/scroll_box_ex.h"
+#include "ui/shell/drawing_area.h"
+#include "ui/shell/main_window.h"
+
+namespace kuprova::ui {
+
+namespace {
+
+KeyState KeysOf(const QMouseEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers();
+  return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+          m.testFlag(Qt::AltModifier), e->buttons().testFlag(Qt::LeftButton)};
+}
+
+PixelPoint PixelOf(const QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+}  // namespace
+
+TMouseHost::TMouseHost(TForm1& form)
+    : form_(form), interaction_(form.doc(), form.state(), form.layersForEditing(), *this) {}
+
+void TMouseHost::Press(QMouseEvent* e) {
+  const MouseButton b = e->button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
+  interaction_.MouseDown(b, KeysOf(e), PixelOf(e));
+}
+
+void TMouseHost::Move(QMouseEvent* e) {
+  KeepPointerInside(e);
+  interaction_.MouseMove(KeysOf(e), PixelOf(e));
+}
+
+void TMouseHost::Release(QMouseEvent* e) {
+  const MouseButton b = e->button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
+  interaction_.MouseUp(b, KeysOf(e), PixelOf(e));
+}
+
+void TMouseHost::KeepPointerInside(QMouseEvent* e) {
+  const EditorState& s = form_.state();
+  if (!confined_ || !s.gesture || (s.tool != Tool::kTrack && s.tool != Tool::kArea)) return;
+  QWidget* frame = form_.ScrollBoxEx1;
+  const QRect area(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+  const QPoint at = e->globalPosition().toPoint();
+  const QPoint inside(std::clamp(at.x(), area.left(), area.right()),
+                      std::clamp(at.y(), area.top(), area.bottom()));
+  if (inside != at) QCursor::setPos(inside);
+}
+
+double TMouseHost::Zoom() const { return form_.zoom(); }
+
+int TMouseHost::ZoomPosition() const { return form_.zoomPosition(); }
+
+void TMouseHost::SetZoomPosition(int position) { form_.SetZoomPosition(position); }
+
+ScrollState TMouseHost::Scroll() const {
+  const TScrollBoxEx* box = form_.ScrollBoxEx1;
+  const QSize client = box->viewport()->size();
+  return {box->horizontalScrollBar()->value(), box->verticalScrollBar()->value(), client.width(),
+          client.height()};
+}
+
+void TMouseHost::CentreView(int x, int d) { form_.CentreView(x, d); }
+
+void TMouseHost::ScrollTo(int hpos, int vpos, bool horizontal) {
+  form_.ScrollBoxEx1->horizontalScrollBar()->setValue(hpos);
+  form_.ScrollBoxEx1->verticalScrollBar()->setValue(vpos);
+  form_.RepaintRuler(horizontal);
+  form_.PaintBox1->repaint();
+}
+
+void TMouseHost::FeedbackChanged() { form_.FeedbackChanged(); }
+
+// The element goes into the picture of the drawing area with the next paint, which comes before
+// the next mouse event is handled.
+void TMouseHost::DrawElementNow(const Element& e) { form_.PaintBox1->InvalidateElement(e); }
+
+void TMouseHost::UpdateNow() { form_.PaintBox1->update(); }
+
+void TMouseHost::RepaintNow() { form_.PaintBox1->InvalidateAll(); }
+
+QPoint TMouseHost::Global(PixelPoint at) const {
+  return form_.PaintBox1->mapToGlobal(QPoint(at.x, at.y));
+}
+
+void TMouseHost::PopupVertexMenu(PixelPoint at, bool removeEnabled) {
+  form_.item("Knotenentfernen1")->setEnabled(removeEnabled);
+  form_.item("NeuerKnoten1")->setEnabled(true);
+  form_.KnotenPopup->popup(Global(at));
+}
+
+void TMouseHost::PopupDrawingMenu(PixelPoint at) { form_.PopupMenu->popup(Global(at)); }
+
+bool TMouseHost::ShiftDownNow() const {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void TMouseHost::SetDrawingAreaHint(const std::string& hint) {
+  const QString text = QString::fromStdString(hint).mid(1);  // only the status-line part
+  if (form_.PaintBox1->statusTip() == text) return;
+  form_.PaintBox1->setStatusTip(text);
+  form_.ShowHintText(text);
+}
+
+void TMouseHost::PlaceRulerMarkers(Vertex at) { form_.ShowRulerMarkers(at); }
+
+void TMouseHost::HideRulerMarkers() {
+  form_.HScalePaintBox->HideMarker();
+  form_.VScalePaintbox->HideMarker();
+}
+
+void TMouseHost::SwitchToPointerTool() { form_.SB_StandardClick(); }
+
+void TMouseHost::TakeOverSelection() { form_.TakeOverSelection(); }
+
+}  // namespace kuprova::ui

@@ -1,0 +1,58 @@
+// The drawing area's side of the mouse interaction: what the core's state machine asks of the
+// window (zoom, scrolling, repainting, menus, the pointer) answered by TForm1 and its controls.
+#pragma once
+
+#include <QPoint>
+
+#include "core/editor/interaction.h"
+
+class QMouseEvent;
+
+namespace kuprova::ui {
+
+class TForm1;
+
+class TMouseHost : public InteractionHost {
+ public:
+  explicit TMouseHost(TForm1& form);
+
+  Interaction& interaction() { return interaction_; }
+
+  // PaintBox1's events, already known not to be a middle-button drag of the view.
+  void Press(QMouseEvent* e);
+  void Move(QMouseEvent* e);
+  void Release(QMouseEvent* e);
+
+  double Zoom() const override;
+  int ZoomPosition() const override;
+  void SetZoomPosition(int position) override;
+  ScrollState Scroll() const override;
+  void CentreView(int x, int d) override;
+  void ScrollTo(int hpos, int vpos, bool horizontal) override;
+  void FeedbackChanged() override;
+  void DrawElementNow(const Element& e) override;
+  void UpdateNow() override;
+  void RepaintNow() override;
+  void ConfineCursor(bool on) override { confined_ = on; }
+  void PopupVertexMenu(PixelPoint at, bool removeEnabled) override;
+  void PopupDrawingMenu(PixelPoint at) override;
+  bool ShiftDownNow() const override;
+  void SetDrawingAreaHint(const std::string& hint) override;
+  void PlaceRulerMarkers(Vertex at) override;
+  void HideRulerMarkers() override;
+  void SwitchToPointerTool() override;
+  void TakeOverSelection() override;
+
+  bool cursorConfined() const { return confined_; }
+
+ private:
+  QPoint Global(PixelPoint at) const;
+  // While a track or an area is drawn the pointer stays inside the drawing area's frame.
+  void KeepPointerInside(QMouseEvent* e);
+
+  TForm1& form_;
+  Interaction interaction_;
+  bool confined_ = false;
+};
+
+}  // namespace kuprova::ui
