@@ -1,0 +1,112 @@
+// Editing with the mouse and the edit commands through the real window.
+#include <QMenu>
+
+#include "core/view/feedback_overlay.h"
+#include "tests/ui/shell/window_fixture.h"
+#include "ui/shell/mouse_host.h"
+
+namespace kuprova::ui {
+namespace {
+
+// At the start zoom (position 10) pixel (x, y) of the drawing area is logical (10x, -10y); the
+// grid is 2.54 mm.
+struct Editing : WindowFixture {
+  void Click(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+    QTest::mouseMove(form->PaintBox1, p);
+    QTest::mouseClick(form->PaintBox1, b, m, p);
+  }
+  void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), form->PaintBox1->mapToGlobal(QPointF(to)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form->PaintBox1, &move);
+    overlayDuringDrag = form->mouse().interaction().overlay().FigureCount();
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, to);
+  }
+  std::size_t overlayDuringDrag = 0;
+};
+
+TEST_F(Editing, DrawsATrackWithACornerAndEndsItWithTheRightButton) {
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({25, 25});
+  QTest::mouseMove(form->PaintBox1, {127, 76});
+  EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 1u);  // the rubber band
+  EXPECT_TRUE(form->mouse().cursorConfined());
+  Click({127, 76});
+  Click({127, 76}, Qt::RightButton);
+  ASSERT_EQ(form->doc().elements.size(), 1u);
+  EXPECT_EQ(form->doc().elements[0].vertices,
+            (std::vector<Vertex>{{254, -254}, {762, -254}, {1270, -762}}));
+  EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 0u);
+  EXPECT_FALSE(form->mouse().cursorConfined());
+}
+
+TEST_F(Editing, SelectMoveAndUndoWithTheMenusFollowingTheSelection) {
+  form->doc().elements = {NewPad({1016, -1016}, 100, 40, 1, 4)};
+  form->PaintBox1->InvalidateAll();
+  form->BearbeitenClick();
+  for (const char* name : {"Rotieren1", "Lschen1", "amRasterausrichten1", "Gruppieren1"})
+    EXPECT_FALSE(form->item(name)->isEnabled()) << name;
+  EXPECT_TRUE(form->item("Rckgngig1")->isEnabled());
+  EXPECT_FALSE(form->item("Einfgen1")->isEnabled());
+
+  Drag({102, 102}, {153, 127});  // pick the pad, move it by (508, -254)
+  EXPECT_EQ(overlayDuringDrag, 1u);  // the move outline
+  EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 0u);
+  const Element& pad = form->doc().elements[0];
+  EXPECT_EQ(pad.selected, 1);
+  EXPECT_EQ(pad.x1, 1524);
+  EXPECT_EQ(pad.y1, -1270);
+
+  form->BearbeitenClick();
+  for (const char* name : {"Rotieren1", "Horizontalspiegeln2", "Vertikalspiegeln2", "Lschen1",
+                           "amRasterausrichten1", "Rotieren2", "Lschen2"})
+    EXPECT_TRUE(form->item(name)->isEnabled()) << name;
+  form->item("Rotieren1")->trigger();
+  EXPECT_EQ(form->doc().elements[0].shape, 7);
+
+  form->item("Rckgngig1")->trigger();  // back to before the rotation
+  EXPECT_EQ(form->doc().elements[0].shape, 4);
+  EXPECT_EQ(form->doc().elements[0].x1, 1524);
+}
+
+TEST_F(Editing, VertexMenuInsertsAndRemovesVertices) {
+  Element t = NewTrack(20, 1);
+  for (Vertex v : {Vertex{254, -254}, Vertex{1270, -254}, Vertex{1270, -1270}}) AppendVertex(t, v);
+  t.selected = 1;
+  form->doc().elements = {t};
+  Click({127, 25}, Qt::RightButton);  // on the second vertex
+  EXPECT_TRUE(form->KnotenPopup->isVisible());
+  EXPECT_TRUE(form->item("Knotenentfernen1")->isEnabled());
+  form->KnotenPopup->hide();
+  form->item("NeuerKnoten1")->trigger();  // midpoint (762, -254), on the grid
+  EXPECT_EQ(form->doc().elements[0].vertices.size(), 4u);
+  EXPECT_EQ(form->doc().elements[0].vertices[1], (Vertex{762, -254}));
+
+  Click({400, 400}, Qt::RightButton);  // on no vertex: the drawing area's menu
+  EXPECT_TRUE(form->PopupMenu->isVisible());
+  form->PopupMenu->hide();
+}
+
+TEST_F(Editing, SavingWhileATrackIsDrawnEndsIt) {
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({25, 25});  // a track of one vertex so far
+  prompter->saveNames.push_back(Path("a.LAY"));
+  form->Speichernals1Click();  // drops the one-vertex track
+  EXPECT_TRUE(form->doc().elements.empty());
+  Click({51, 51});  // starts a new track instead of adding to another element
+  ASSERT_EQ(form->doc().elements.size(), 1u);
+  EXPECT_EQ(form->doc().elements[0].vertices, (std::vector<Vertex>{{508, -508}}));
+}
+
+TEST_F(Editing, DeleteKeyWhileDrawingTakesBackTheLastVertex) {
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({25, 25});
+  Click({76, 25});
+  Click({76, 76});
+  QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
+  EXPECT_EQ(form->doc().elements[0].vertices.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kuprova::ui
