@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "ui/shell/main_window.h"
+#include "ui/output/output_commands.h"
 
 namespace kuprova::ui {
 
@@ -34,10 +35,9 @@ void TForm1::BuildMenus() {
   datei->addSeparator();
   AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос")->setEnabled(false);
   datei->addSeparator();
-  QMenu* export_ = datei->addMenu("&Экспорт файла");
-  export_->setObjectName("Gerber274Xerzeugen1");
-  AddItem(export_, "GerberFormat1", "&Формат Гербера")->setEnabled(false);
-  AddItem(export_, "BohrDatenExcellon1", "&Сверловка (Excellon)")->setEnabled(false);
+  QMenu* export_ = CreateExportMenu(this, [this]() -> const Document& { return doc_; });
+  datei->addMenu(export_);
+  for (QAction* a : export_->actions()) items_.insert(a->objectName(), a);
   datei->addSeparator();
   AddItem(datei, "Druckereinrichten1", "Пр&интер настройка",
           "|Настройка параметров установленного Принтера")

@@ -197,20 +197,21 @@ TEST_F(Fixture, OptionsAreReadTrimmedAndWrittenBack) {
 }
 
 TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
-  const char* enabled[] = {"Neu1",     "ffnen1",    "Speichern1",         "Speichernals1",
-                           "Beenden1", "Rckgngig1", "LayerPopupfenster1", "K1",
-                           "SK2",      "E_MM",      "Neuzeichnen1"};
+  const char* enabled[] = {"Neu1",          "ffnen1",        "Speichern1",         "Speichernals1",
+                           "Beenden1",      "Rckgngig1",     "LayerPopupfenster1", "K1",
+                           "SK2",           "E_MM",          "Neuzeichnen1",       "GerberFormat1",
+                           "BohrDatenExcellon1"};
   for (const char* n : enabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_TRUE(form->item(n)->isEnabled()) << n;
   }
-  const char* disabled[] = {"Makrospeichern1", "GerberFormat1",  "BohrDatenExcellon1",
-                            "Drucken1",        "Layoutgroesse1", "Info2"};
+  const char* disabled[] = {"Makrospeichern1", "Drucken1", "Layoutgroesse1", "Info2"};
   for (const char* n : disabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_FALSE(form->item(n)->isEnabled()) << n;
   }
   EXPECT_EQ(form->item("Speichern1")->statusTip(), "Сохранить текущий чертёж     ");
+  EXPECT_EQ(form->item("GerberFormat1")->statusTip(), "Экспорт файла в формате Гербера *.gbr");
   EXPECT_EQ(form->item("Rckgngig1")->shortcuts(),
             QList<QKeySequence>(
                 {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}));
