@@ -136,6 +136,11 @@ void Interaction::ToggleRubberRect() {
 
 void Interaction::EraseFeedback() {
   if (feedback_.trackRubberBand) ToggleRubberBand();
+  ErasePointerFigures();
+}
+
+// Every figure but the track's rubber band, in the order they are erased.
+void Interaction::ErasePointerFigures() {
   if (feedback_.moveOutline) ToggleMoveOutline();
   if (feedback_.rubberRect) ToggleRubberRect();
   if (feedback_.textFrame) ToggleTextFrame();
@@ -151,12 +156,7 @@ void Interaction::EraseFeedbackAndRepaint() {
 
 void Interaction::Idle(bool pointerOverDrawingArea) {
   if (pointerOverDrawingArea) return;
-  if (feedback_.moveOutline) ToggleMoveOutline();
-  if (feedback_.rubberRect) ToggleRubberRect();
-  if (feedback_.textFrame) ToggleTextFrame();
-  if (feedback_.strokeTextFrame) ToggleStrokeTextFrame();
-  if (feedback_.padOutline) TogglePadOutline();
-  if (feedback_.cursorDot) ToggleCursorDot();
+  ErasePointerFigures();
   host_.HideRulerMarkers();
 }
 

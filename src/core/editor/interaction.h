@@ -133,6 +133,7 @@ class Interaction {
   void ZoomRelease(PixelPoint p);
   void DragNode(KeyState keys, Vertex position);
   void FollowPointer(bool shown, void (Interaction::*toggle)(), Vertex to);
+  void ErasePointerFigures();
 
   // Each Toggle draws its figure once more with the current points: shows it when hidden,
   // erases it when shown.
