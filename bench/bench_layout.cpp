@@ -20,7 +20,9 @@ std::vector<std::uint8_t> FileBytes() {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string TempPath() { return "/tmp/kuprova-bench-" + std::to_string(::getpid()) + ".LAY"; }
+std::string TempPath() {
+  return "/tmp/kuprova-bench-" + std::to_string(::getpid()) + ".LAY";
+}
 
 void BM_RawRead(benchmark::State& state) {
   const std::size_t size = FileBytes().size();

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kPitch = 254;  // 0.1 inch
 
-Vertex V(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
+Vertex V(int x, int y) {
+  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
 
 Element Track(int width, int layer, std::initializer_list<Vertex> points) {
   Element t = NewTrack(width, layer);
@@ -59,9 +61,10 @@ class Builder {
       Add(NewPad(V(x + i * kPitch, y - 3 * kPitch), 70, 40, copper, 7), g);
     }
     const int left = x - 127, right = x + (perRow - 1) * kPitch + 127;
-    Add(Track(25, print, {V(left, y - 190), V(right, y - 190), V(right, y - 572), V(left, y - 572),
-                          V(left, y - 430), V(left + 50, y - 430), V(left + 50, y - 332),
-                          V(left, y - 332), V(left, y - 190)}),
+    Add(Track(25, print,
+              {V(left, y - 190), V(right, y - 190), V(right, y - 572), V(left, y - 572),
+               V(left, y - 430), V(left + 50, y - 430), V(left + 50, y - 332), V(left, y - 332),
+               V(left, y - 190)}),
         g);
     Add(Label(left + 90, y - 230, name, print, 120, 0), g);
   }
@@ -73,13 +76,15 @@ class Builder {
     Add(NewPad(V(x, y), 75, 40, copper, 1), g);
     Add(NewPad(V(x + dx, y + dy), 75, 40, copper, 2), g);
     if (vertical) {
-      Add(Track(25, copper + 1, {V(x - 90, y - 200), V(x + 90, y - 200), V(x + 90, y + dy + 200),
-                                 V(x - 90, y + dy + 200), V(x - 90, y - 200)}),
+      Add(Track(25, copper + 1,
+                {V(x - 90, y - 200), V(x + 90, y - 200), V(x + 90, y + dy + 200),
+                 V(x - 90, y + dy + 200), V(x - 90, y - 200)}),
           g);
       Add(Label(x + 150, y - 150, name, copper + 1, 120, 270), g);
     } else {
-      Add(Track(25, copper + 1, {V(x + 200, y + 90), V(x + dx - 200, y + 90),
-                                 V(x + dx - 200, y - 90), V(x + 200, y - 90), V(x + 200, y + 90)}),
+      Add(Track(25, copper + 1,
+                {V(x + 200, y + 90), V(x + dx - 200, y + 90), V(x + dx - 200, y - 90),
+                 V(x + 200, y - 90), V(x + 200, y + 90)}),
           g);
       Add(Label(x + 200, y + 300, name, copper + 1, 120, 0), g);
     }
@@ -96,8 +101,8 @@ void MakeDemo(Document& doc) {
   Builder b(doc);
 
   // Board outline marks and mounting holes.
-  b.Add(Track(30, kPrint1, {V(100, -100), V(9900, -100), V(9900, -7900), V(100, -7900),
-                            V(100, -100)}));
+  b.Add(Track(30, kPrint1,
+              {V(100, -100), V(9900, -100), V(9900, -7900), V(100, -7900), V(100, -100)}));
   for (Vertex c : {V(400, -400), V(9600, -400), V(400, -7600), V(9600, -7600)})
     b.Add(NewRing(c, 250, 160, kCopper1, 1));
 
@@ -115,20 +120,22 @@ void MakeDemo(Document& doc) {
   }
 
   // Tracks with 45-degree corners between the parts.
-  b.Add(Track(60, kCopper1, {V(2032, -2540), V(2032, -2032), V(2286, -1778), V(5334, -1778),
-                             V(5588, -2032), V(5588, -2540)}));
+  b.Add(Track(60, kCopper1,
+              {V(2032, -2540), V(2032, -2032), V(2286, -1778), V(5334, -1778), V(5588, -2032),
+               V(5588, -2540)}));
   b.Add(Track(60, kCopper1, {V(2286, -3302), V(2286, -4572), V(2794, -5080), V(3048, -5080)}));
-  b.Add(Track(60, kCopper1, {V(3048, -3302), V(3048, -4318), V(3302, -4572), V(4826, -4572),
-                             V(4826, -5080)}));
-  b.Add(Track(100, kCopper1, {V(8128, -1524), V(7366, -1524), V(6858, -2032), V(6858, -3302),
-                              V(6350, -3302)}));
+  b.Add(Track(60, kCopper1,
+              {V(3048, -3302), V(3048, -4318), V(3302, -4572), V(4826, -4572), V(4826, -5080)}));
+  b.Add(Track(100, kCopper1,
+              {V(8128, -1524), V(7366, -1524), V(6858, -2032), V(6858, -3302), V(6350, -3302)}));
   b.Add(Track(100, kCopper1, {V(8128, -2540), V(7620, -3048), V(7620, -5842), V(3048, -5842)}));
-  b.Add(Track(40, kCopper1, {V(8128, -2286), V(7874, -2540), V(7874, -6604), V(2032, -6604),
-                             V(1524, -6096), V(1524, -5842), V(2032, -5842)}));
+  b.Add(Track(40, kCopper1,
+              {V(8128, -2286), V(7874, -2540), V(7874, -6604), V(2032, -6604), V(1524, -6096),
+               V(1524, -5842), V(2032, -5842)}));
 
   // A ground area with its outline and a line from an old layout.
-  b.Add(Area(40, kCopper1, {V(6100, -4300), V(7400, -4300), V(7400, -5500), V(6900, -6000),
-                            V(6100, -6000)}));
+  b.Add(Area(40, kCopper1,
+             {V(6100, -4300), V(7400, -4300), V(7400, -5500), V(6900, -6000), V(6100, -6000)}));
   {
     Element line;
     line.kind = kLine;
@@ -146,10 +153,12 @@ void MakeDemo(Document& doc) {
   b.Dil(2032, -1270, 8, kCopper2, "IC3");
   b.TwoPin(6350, -6858, 4, kCopper2, "R3", false);
   b.Add(Area(50, kCopper2, {V(4300, -7150), V(9000, -7150), V(9000, -7600), V(4800, -7600)}));
-  b.Add(Track(60, kCopper2, {V(2032, -1270), V(2032, -762), V(2286, -508), V(6096, -508),
-                             V(6350, -762), V(6350, -6858)}));
-  b.Add(Track(60, kCopper2, {V(2794, -2032), V(3556, -2794), V(3556, -6350), V(7112, -6350),
-                             V(7366, -6604), V(7366, -6858)}));
+  b.Add(Track(60, kCopper2,
+              {V(2032, -1270), V(2032, -762), V(2286, -508), V(6096, -508), V(6350, -762),
+               V(6350, -6858)}));
+  b.Add(Track(60, kCopper2,
+              {V(2794, -2032), V(3556, -2794), V(3556, -6350), V(7112, -6350), V(7366, -6604),
+               V(7366, -6858)}));
   {
     Element line;
     line.kind = kLine;
@@ -183,10 +192,12 @@ void MakeLarge(Document& doc) {
       b.Add(std::move(t));
       ++count;
       for (int k = 0; k < 3; ++k, ++count)
-        b.Add(Track(25, layer, {V(x0, y0 - 400 - k * 60), V(x0 + 200, y0 - 400 - k * 60),
-                                V(x0 + 260, y0 - 460 - k * 60), V(x0 + 600, y0 - 460 - k * 60)}));
-      b.Add(Area(20, layer, {V(x0, y0 - 620), V(x0 + 300, y0 - 620), V(x0 + 340, y0 - 660),
-                             V(x0 + 340, y0 - 700), V(x0, y0 - 700)}));
+        b.Add(Track(25, layer,
+                    {V(x0, y0 - 400 - k * 60), V(x0 + 200, y0 - 400 - k * 60),
+                     V(x0 + 260, y0 - 460 - k * 60), V(x0 + 600, y0 - 460 - k * 60)}));
+      b.Add(Area(20, layer,
+                 {V(x0, y0 - 620), V(x0 + 300, y0 - 620), V(x0 + 340, y0 - 660),
+                  V(x0 + 340, y0 - 700), V(x0, y0 - 700)}));
       b.Add(NewRing(V(x0 + 600, y0 - 40), 60, 30, layer, 1));
       count += 2;
     }

@@ -14,13 +14,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"info", kuprova::cli::Info},
-    {"resave", kuprova::cli::Resave},
+    {"info", kuprova::cli::Info},     {"resave", kuprova::cli::Resave},
 #ifdef KUPROVA_HAVE_RENDER
     {"render", kuprova::cli::Render},
 #endif
-    {"gerber", kuprova::cli::Gerber},
-    {"drill", kuprova::cli::Drill},
+    {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
 };
 
 const char kUsage[] =

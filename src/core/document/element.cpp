@@ -22,8 +22,8 @@ bool SameStoredContent(const Element& a, const Element& b) {
          a.shape == b.shape && a.textLength == b.textLength && a.textBytes == b.textBytes &&
          a.vertexListRef == b.vertexListRef && a.oldGroupNumber == b.oldGroupNumber &&
          a.alignMark == b.alignMark && a.rotation == b.rotation &&
-         a.groupListRef == b.groupListRef && a.reserved == b.reserved &&
-         a.vertices == b.vertices && a.groups == b.groups;
+         a.groupListRef == b.groupListRef && a.reserved == b.reserved && a.vertices == b.vertices &&
+         a.groups == b.groups;
 }
 
 }  // namespace kuprova

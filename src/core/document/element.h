@@ -39,7 +39,9 @@ enum Layer : std::uint8_t {
 };
 
 // Side of a layer: below 3 is side 1, everything else side 2.
-inline int SideOf(int layer) { return layer < 3 ? 1 : 2; }
+inline int SideOf(int layer) {
+  return layer < 3 ? 1 : 2;
+}
 
 struct Vertex {
   std::int16_t x = 0;

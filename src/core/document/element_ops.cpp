@@ -35,7 +35,9 @@ void Invalidate(Invalidator* inv, const Element& e) {
 
 }  // namespace
 
-Element NewTrack(int width, int layer) { return NewListElement(kTrack, width, layer); }
+Element NewTrack(int width, int layer) {
+  return NewListElement(kTrack, width, layer);
+}
 
 Element NewArea(int width, int layer) {
   Element e = NewListElement(kArea, width, layer);
@@ -66,9 +68,13 @@ Element NewText(Vertex point, std::string_view text, int layer, Vertex corner, i
   return e;
 }
 
-void AppendVertex(Element& e, Vertex v) { AppendChecked(e.vertices, v); }
+void AppendVertex(Element& e, Vertex v) {
+  AppendChecked(e.vertices, v);
+}
 
-void AppendGroupId(Element& e, std::int16_t id) { AppendChecked(e.groups, id); }
+void AppendGroupId(Element& e, std::int16_t id) {
+  AppendChecked(e.groups, id);
+}
 
 Element CopyElement(const Element& source) {
   Element copy = source;
@@ -153,8 +159,8 @@ void CompactGroupIds(ElementList& list) {
   // Ids are renumbered by rank, which lowers every id by the count of unused ids below it.
   for (Element& e : list)
     for (std::int16_t& id : e.groups)
-      id = static_cast<std::int16_t>(std::lower_bound(used.begin(), used.end(), id) -
-                                     used.begin() + 1);
+      id = static_cast<std::int16_t>(std::lower_bound(used.begin(), used.end(), id) - used.begin() +
+                                     1);
 }
 
 void DropDegenerate(ElementList& list) {

@@ -10,7 +10,9 @@
 
 namespace kuprova {
 
-std::string SystemMessage(int err) { return std::strerror(err); }
+std::string SystemMessage(int err) {
+  return std::strerror(err);
+}
 
 bool ByteSource::ReadSlow(std::uint8_t* dst, std::size_t n) {
   for (;;) {

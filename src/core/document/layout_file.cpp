@@ -197,7 +197,8 @@ int ReadLayout(const std::string& path, Document& doc) {
 void WriteLayout(const std::string& path, Document& doc) {
   DropDegenerate(doc.elements);
   CompactGroupIds(doc.elements);
-  const std::vector<std::uint8_t> bytes = EncodeLayout(doc.boardWidth, doc.boardHeight, doc.elements);
+  const std::vector<std::uint8_t> bytes =
+      EncodeLayout(doc.boardWidth, doc.boardHeight, doc.elements);
   AtomicFile file(path);
   file.Write(bytes.data(), bytes.size());
   file.Commit();

@@ -8,7 +8,9 @@ namespace kuprova {
 
 namespace {
 
-std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t I16(int v) {
+  return static_cast<std::int16_t>(v);
+}
 
 void Invalidate(Document& doc, const Element& e) {
   if (doc.invalidator) doc.invalidator->InvalidateElement(e);
@@ -72,7 +74,8 @@ void RotateSelection(Document& doc) {
       case kRing: {
         const Vertex m = turn(e.x1, e.y1);
         OffsetElement(e, m.x - e.x1, m.y - e.y1);
-        if (e.kind == kPad && e.shape >= 4 && e.shape <= 9) e.shape = e.shape <= 6 ? e.shape + 3 : e.shape - 3;
+        if (e.kind == kPad && e.shape >= 4 && e.shape <= 9)
+          e.shape = e.shape <= 6 ? e.shape + 3 : e.shape - 3;
         break;
       }
       case kArea:
@@ -130,9 +133,13 @@ void MirrorSelection(Document& doc, bool horizontal) {
 
 }  // namespace
 
-void MirrorSelectionHorizontally(Document& doc) { MirrorSelection(doc, true); }
+void MirrorSelectionHorizontally(Document& doc) {
+  MirrorSelection(doc, true);
+}
 
-void MirrorSelectionVertically(Document& doc) { MirrorSelection(doc, false); }
+void MirrorSelectionVertically(Document& doc) {
+  MirrorSelection(doc, false);
+}
 
 void AlignSelectionToGrid(Document& doc, double gridStep) {
   doc.TakeUndoSnapshot();
@@ -191,7 +198,8 @@ void InsertVertex(Document& doc, std::size_t element, std::size_t index, double 
   } else {
     n = {I16(v.x - 254), I16(v.y + 254)};
   }
-  e.vertices.insert(e.vertices.begin() + static_cast<std::ptrdiff_t>(index), SnapToGrid(n, gridStep));
+  e.vertices.insert(e.vertices.begin() + static_cast<std::ptrdiff_t>(index),
+                    SnapToGrid(n, gridStep));
   Invalidate(doc, e);
 }
 

@@ -10,9 +10,13 @@ namespace kuprova {
 
 namespace {
 
-std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t I16(int v) {
+  return static_cast<std::int16_t>(v);
+}
 
-bool Drawing(Tool t) { return t == Tool::kTrack || t == Tool::kArea; }
+bool Drawing(Tool t) {
+  return t == Tool::kTrack || t == Tool::kArea;
+}
 
 // Degenerate areas enclose nothing: fewer than 4 vertices with the closing one, or all on one
 // vertical or horizontal line.
@@ -53,7 +57,9 @@ std::optional<std::string> DrawingAreaHint(Tool tool, bool gesture) {
   return std::nullopt;
 }
 
-Vertex Interaction::Unsnapped(PixelPoint p) const { return PixelToLogical(p, host_.Zoom()); }
+Vertex Interaction::Unsnapped(PixelPoint p) const {
+  return PixelToLogical(p, host_.Zoom());
+}
 
 Vertex Interaction::Snapped(PixelPoint p, KeyState keys) const {
   return PixelToLogical(p, host_.Zoom(), !keys.ctrl, state_.gridStep);
@@ -118,8 +124,8 @@ void Interaction::ToggleTextFrame() {
 
 void Interaction::ToggleStrokeTextFrame() {
   DrawFigure([&](Canvas& c) {
-    DrawStrokeTextFrame(c, feedback_, layers_.activeLayer, pointer_,
-                        host_.StrokeTextFrameExtent(), doc_.boardWidth);
+    DrawStrokeTextFrame(c, feedback_, layers_.activeLayer, pointer_, host_.StrokeTextFrameExtent(),
+                        doc_.boardWidth);
   });
 }
 

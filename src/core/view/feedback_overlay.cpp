@@ -19,7 +19,9 @@ void FeedbackOverlay::TextOut(int x, int y, std::string_view text) {
   current_.texts.emplace_back(text);
 }
 
-void FeedbackOverlay::BeginFigure() { current_ = Figure{}; }
+void FeedbackOverlay::BeginFigure() {
+  current_ = Figure{};
+}
 
 void FeedbackOverlay::EndFigure() {
   auto same = std::find(figures_.begin(), figures_.end(), current_);
@@ -38,23 +40,57 @@ void FeedbackOverlay::ReplayFigure(const Figure& f, Canvas& c) {
   for (const Command& cmd : f.commands) {
     const auto& a = cmd.a;
     switch (cmd.op) {
-      case kPenColour: c.SetPenColour(UnpackColour(a[0])); break;
-      case kPenWidth: c.SetPenWidth(a[0]); break;
-      case kPenStyle: c.SetPenStyle(static_cast<PenStyle>(a[0])); break;
-      case kPenMix: c.SetPenMix(static_cast<PenMix>(a[0])); break;
-      case kBrushColour: c.SetBrushColour(UnpackColour(a[0])); break;
-      case kBrushStyle: c.SetBrushStyle(static_cast<BrushStyle>(a[0])); break;
-      case kFont: c.SetFont(f.fonts[static_cast<std::size_t>(a[0])]); break;
-      case kMoveTo: c.MoveTo(a[0], a[1]); break;
-      case kLineTo: c.LineTo(a[0], a[1]); break;
-      case kDot: c.Dot(a[0], a[1]); break;
-      case kEllipse: c.Ellipse(a[0], a[1], a[2], a[3]); break;
-      case kRectangle: c.Rectangle(a[0], a[1], a[2], a[3]); break;
-      case kRoundRect: c.RoundRect(a[0], a[1], a[2], a[3], a[4], a[5]); break;
-      case kClipTo: c.ClipTo(a[0], a[1], a[2], a[3]); break;
-      case kClearClip: c.ClearClip(); break;
-      case kPolygon: c.Polygon(f.polygons[static_cast<std::size_t>(a[0])]); break;
-      case kTextOut: c.TextOut(a[0], a[1], f.texts[static_cast<std::size_t>(a[2])]); break;
+      case kPenColour:
+        c.SetPenColour(UnpackColour(a[0]));
+        break;
+      case kPenWidth:
+        c.SetPenWidth(a[0]);
+        break;
+      case kPenStyle:
+        c.SetPenStyle(static_cast<PenStyle>(a[0]));
+        break;
+      case kPenMix:
+        c.SetPenMix(static_cast<PenMix>(a[0]));
+        break;
+      case kBrushColour:
+        c.SetBrushColour(UnpackColour(a[0]));
+        break;
+      case kBrushStyle:
+        c.SetBrushStyle(static_cast<BrushStyle>(a[0]));
+        break;
+      case kFont:
+        c.SetFont(f.fonts[static_cast<std::size_t>(a[0])]);
+        break;
+      case kMoveTo:
+        c.MoveTo(a[0], a[1]);
+        break;
+      case kLineTo:
+        c.LineTo(a[0], a[1]);
+        break;
+      case kDot:
+        c.Dot(a[0], a[1]);
+        break;
+      case kEllipse:
+        c.Ellipse(a[0], a[1], a[2], a[3]);
+        break;
+      case kRectangle:
+        c.Rectangle(a[0], a[1], a[2], a[3]);
+        break;
+      case kRoundRect:
+        c.RoundRect(a[0], a[1], a[2], a[3], a[4], a[5]);
+        break;
+      case kClipTo:
+        c.ClipTo(a[0], a[1], a[2], a[3]);
+        break;
+      case kClearClip:
+        c.ClearClip();
+        break;
+      case kPolygon:
+        c.Polygon(f.polygons[static_cast<std::size_t>(a[0])]);
+        break;
+      case kTextOut:
+        c.TextOut(a[0], a[1], f.texts[static_cast<std::size_t>(a[2])]);
+        break;
     }
   }
 }

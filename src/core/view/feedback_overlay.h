@@ -4,8 +4,8 @@
 // figures that are shown, over a freshly painted picture, without traces.
 #pragma once
 
-#include <string>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/view/canvas.h"
@@ -53,8 +53,23 @@ class FeedbackOverlay : public Canvas {
 
  private:
   enum Op : std::uint8_t {
-    kPenColour, kPenWidth, kPenStyle, kPenMix, kBrushColour, kBrushStyle, kFont, kMoveTo,
-    kLineTo, kDot, kEllipse, kRectangle, kRoundRect, kClipTo, kClearClip, kPolygon, kTextOut,
+    kPenColour,
+    kPenWidth,
+    kPenStyle,
+    kPenMix,
+    kBrushColour,
+    kBrushStyle,
+    kFont,
+    kMoveTo,
+    kLineTo,
+    kDot,
+    kEllipse,
+    kRectangle,
+    kRoundRect,
+    kClipTo,
+    kClearClip,
+    kPolygon,
+    kTextOut,
   };
   // Fonts, polygons and texts live beside the commands, which refer to them by index.
   struct Command {

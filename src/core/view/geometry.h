@@ -8,7 +8,9 @@ namespace kuprova {
 
 // To the nearest integer, exact halves to the even neighbour: Round(2.5) = 2, Round(3.5) = 4.
 // Relies on the default rounding mode, which nothing in the program changes.
-inline int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int Round(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // Logical rectangle. Normalised means left <= right and top <= bottom; as y grows upward, the
 // "top" of a normalised rectangle is its lower edge on the board.

@@ -1,7 +1,5 @@
 #include "ui/shell/main_window.h"
 
-#include "ui/shell/mouse_host.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -23,6 +21,7 @@
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/glyphs.h"
 #include "ui/shell/layer_window.h"
+#include "ui/shell/mouse_host.h"
 #include "ui/shell/settings.h"
 #include "ui/shell/value_popups.h"
 

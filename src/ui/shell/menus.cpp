@@ -2,8 +2,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/shell/main_window.h"
 #include "ui/output/output_commands.h"
+#include "ui/shell/main_window.h"
 
 namespace kuprova::ui {
 

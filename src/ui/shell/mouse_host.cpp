@@ -56,11 +56,17 @@ void TMouseHost::KeepPointerInside(QMouseEvent* e) {
   if (inside != at) QCursor::setPos(inside);
 }
 
-double TMouseHost::Zoom() const { return form_.zoom(); }
+double TMouseHost::Zoom() const {
+  return form_.zoom();
+}
 
-int TMouseHost::ZoomPosition() const { return form_.zoomPosition(); }
+int TMouseHost::ZoomPosition() const {
+  return form_.zoomPosition();
+}
 
-void TMouseHost::SetZoomPosition(int position) { form_.SetZoomPosition(position); }
+void TMouseHost::SetZoomPosition(int position) {
+  form_.SetZoomPosition(position);
+}
 
 ScrollState TMouseHost::Scroll() const {
   const TScrollBoxEx* box = form_.ScrollBoxEx1;
@@ -69,7 +75,9 @@ ScrollState TMouseHost::Scroll() const {
           client.height()};
 }
 
-void TMouseHost::CentreView(int x, int d) { form_.CentreView(x, d); }
+void TMouseHost::CentreView(int x, int d) {
+  form_.CentreView(x, d);
+}
 
 void TMouseHost::ScrollTo(int hpos, int vpos, bool horizontal) {
   form_.ScrollBoxEx1->horizontalScrollBar()->setValue(hpos);
@@ -78,15 +86,23 @@ void TMouseHost::ScrollTo(int hpos, int vpos, bool horizontal) {
   form_.PaintBox1->repaint();
 }
 
-void TMouseHost::FeedbackChanged() { form_.FeedbackChanged(); }
+void TMouseHost::FeedbackChanged() {
+  form_.FeedbackChanged();
+}
 
 // The element goes into the picture of the drawing area with the next paint, which comes before
 // the next mouse event is handled.
-void TMouseHost::DrawElementNow(const Element& e) { form_.PaintBox1->InvalidateElement(e); }
+void TMouseHost::DrawElementNow(const Element& e) {
+  form_.PaintBox1->InvalidateElement(e);
+}
 
-void TMouseHost::UpdateNow() { form_.PaintBox1->update(); }
+void TMouseHost::UpdateNow() {
+  form_.PaintBox1->update();
+}
 
-void TMouseHost::RepaintNow() { form_.PaintBox1->InvalidateAll(); }
+void TMouseHost::RepaintNow() {
+  form_.PaintBox1->InvalidateAll();
+}
 
 QPoint TMouseHost::Global(PixelPoint at) const {
   return form_.PaintBox1->mapToGlobal(QPoint(at.x, at.y));
@@ -98,7 +114,9 @@ void TMouseHost::PopupVertexMenu(PixelPoint at, bool removeEnabled) {
   form_.KnotenPopup->popup(Global(at));
 }
 
-void TMouseHost::PopupDrawingMenu(PixelPoint at) { form_.PopupMenu->popup(Global(at)); }
+void TMouseHost::PopupDrawingMenu(PixelPoint at) {
+  form_.PopupMenu->popup(Global(at));
+}
 
 bool TMouseHost::ShiftDownNow() const {
   return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
@@ -111,15 +129,21 @@ void TMouseHost::SetDrawingAreaHint(const std::string& hint) {
   form_.ShowHintText(text);
 }
 
-void TMouseHost::PlaceRulerMarkers(Vertex at) { form_.ShowRulerMarkers(at); }
+void TMouseHost::PlaceRulerMarkers(Vertex at) {
+  form_.ShowRulerMarkers(at);
+}
 
 void TMouseHost::HideRulerMarkers() {
   form_.HScalePaintBox->HideMarker();
   form_.VScalePaintbox->HideMarker();
 }
 
-void TMouseHost::SwitchToPointerTool() { form_.SB_StandardClick(); }
+void TMouseHost::SwitchToPointerTool() {
+  form_.SB_StandardClick();
+}
 
-void TMouseHost::TakeOverSelection() { form_.TakeOverSelection(); }
+void TMouseHost::TakeOverSelection() {
+  form_.TakeOverSelection();
+}
 
 }  // namespace kuprova::ui

@@ -13,7 +13,9 @@ Element Grouped(std::initializer_list<std::int16_t> ids, int kind = kPad) {
   return e;
 }
 
-std::vector<std::int16_t> Ids(const Element& e) { return e.groups; }
+std::vector<std::int16_t> Ids(const Element& e) {
+  return e.groups;
+}
 
 struct RecordingInvalidator : Invalidator {
   int calls = 0;
@@ -134,7 +136,8 @@ TEST(Lists, RefuseToGrowPastCapacity) {
 }
 
 TEST(SelectionBounds, UnitesSelectedBoxesOrKeepsTheGivenRect) {
-  ElementList list{NewPad({100, -100}, 50, 20, kCopper1, 1), NewPad({300, -300}, 50, 20, kCopper1, 4)};
+  ElementList list{NewPad({100, -100}, 50, 20, kCopper1, 1),
+                   NewPad({300, -300}, 50, 20, kCopper1, 4)};
   Rect r{1, 2, 3, 4};
   SelectionBounds(list, r);
   EXPECT_EQ(r, (Rect{1, 2, 3, 4}));

@@ -30,8 +30,10 @@ struct Bytes {
     return *this;
   }
   Bytes& Header(int version, int w, int h, int n) {
-    return U32(kLayoutMagic + version).U32(static_cast<std::uint32_t>(w)).U32(
-        static_cast<std::uint32_t>(h)).I16(n);
+    return U32(kLayoutMagic + version)
+        .U32(static_cast<std::uint32_t>(w))
+        .U32(static_cast<std::uint32_t>(h))
+        .I16(n);
   }
   // An element block; `fill` goes into every byte that has no meaning.
   Bytes& Block(int kind, int x1, int y1, int x2, int y2, int width, int layer, int shape,
@@ -80,7 +82,8 @@ class TempDir : public ::testing::Test {
   }
   static void Spit(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   fs::path dir_;
 };
@@ -103,8 +106,14 @@ TEST(LayoutFile, EncodesEveryKindByteForByte) {
   Bytes want;
   want.Header(2, 12345, 6789, 2)
       .Block(kTrack, 0, 0, 0, 0, 60, kCopper2, 0)
-      .I16(2).I16(2).I16(4)
-      .I16(2).I16(-5).I16(7).I16(300).I16(-400)
+      .I16(2)
+      .I16(2)
+      .I16(4)
+      .I16(2)
+      .I16(-5)
+      .I16(7)
+      .I16(300)
+      .I16(-400)
       .Block(kPad, 1000, -2000, 70, 40, 0, kCopper1, 9, 0, 1)
       .I16(0);
   EXPECT_EQ(EncodeLayout(12345, 6789, list), want.b);
@@ -131,8 +140,8 @@ TEST(LayoutFile, ReadsVersionsAndClearsSelection) {
     EXPECT_EQ(out[0].selected, 0);
     EXPECT_EQ(out[0].filled, 1);
     EXPECT_EQ(out[0].vertices.size(), 3u);
-    EXPECT_EQ(out[0].groups, c.groupIdsInFile ? std::vector<std::int16_t>{3}
-                                              : std::vector<std::int16_t>{});
+    EXPECT_EQ(out[0].groups,
+              c.groupIdsInFile ? std::vector<std::int16_t>{3} : std::vector<std::int16_t>{});
     EXPECT_EQ(out[1].width, -267);
   }
 }
@@ -140,9 +149,13 @@ TEST(LayoutFile, ReadsVersionsAndClearsSelection) {
 TEST(LayoutFile, ForeignKindsAndOpaqueBytesSurviveAResave) {
   Bytes in;
   in.Header(2, 1000, 1000, 3)
-      .Block(9, 1, 2, 3, 4, 5, kCopper1, 0, 0, 0, 0xA5).I16(0)           // unknown kind
-      .Block(kPad, 100, -100, 50, 20, 0, kCopper1, 12, 0, 0, 0x5A).I16(0)  // unknown shape
-      .Block(kLine, 0, 0, 500, -500, 40, 7, 0, 0, 0, 0x11).I16(1).I16(1);  // unknown layer
+      .Block(9, 1, 2, 3, 4, 5, kCopper1, 0, 0, 0, 0xA5)
+      .I16(0)  // unknown kind
+      .Block(kPad, 100, -100, 50, 20, 0, kCopper1, 12, 0, 0, 0x5A)
+      .I16(0)  // unknown shape
+      .Block(kLine, 0, 0, 500, -500, 40, 7, 0, 0, 0, 0x11)
+      .I16(1)
+      .I16(1);  // unknown layer
   ElementList out;
   Parse(in.b, out);
   ASSERT_EQ(out.size(), 3u);
@@ -219,7 +232,8 @@ void ConvertLiterally(ElementList& list) {
 TEST(LayoutFile, OldGroupNumbersBecomeGroups) {
   ElementList list(7, NewPad({0, 0}, 10, 5, kCopper1, 1));
   const int old[] = {7, 2, 0, 7, 9, 7, 2};
-  for (std::size_t i = 0; i < list.size(); ++i) list[i].oldGroupNumber = static_cast<std::int16_t>(old[i]);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    list[i].oldGroupNumber = static_cast<std::int16_t>(old[i]);
   ConvertOldGroupNumbers(list);
   const std::vector<std::vector<std::int16_t>> want = {{1}, {2}, {}, {1}, {}, {1}, {2}};
   for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].groups, want[i]) << i;
@@ -250,7 +264,8 @@ TEST_F(TempDir, ReadLayoutConvertsVersion1AndUndoBringsBackTheUngroupedLayout) {
   Document doc;
   EXPECT_EQ(ReadLayout(Path("old.LAY"), doc), 1);
   EXPECT_EQ(doc.boardWidth, 8000);
-  for (int i : {0, 3, 5}) EXPECT_EQ(doc.elements[static_cast<std::size_t>(i)].groups, std::vector<std::int16_t>{1});
+  for (int i : {0, 3, 5})
+    EXPECT_EQ(doc.elements[static_cast<std::size_t>(i)].groups, std::vector<std::int16_t>{1});
   EXPECT_TRUE(doc.elements[4].groups.empty());
   for (const Element& e : doc.elements) EXPECT_EQ(e.selected, 0);
   doc.Undo();

@@ -40,13 +40,15 @@ TEST(Rotate, TurnsAboutTheFirstSelectedElement) {
     EXPECT_EQ(doc.elements[0].y1, -400);
   }
   // Track first: everything turns about its first vertex (clockwise with y up).
-  Document doc = With({TrackOf({{100, -100}, {300, -100}}), NewPad({100, -300}, 70, 40, kCopper1, 1)});
+  Document doc =
+      With({TrackOf({{100, -100}, {300, -100}}), NewPad({100, -300}, 70, 40, kCopper1, 1)});
   RotateSelection(doc);
   EXPECT_EQ(doc.elements[0].vertices[1], (Vertex{100, -300}));
   EXPECT_EQ(doc.elements[1].x1, -100);
   EXPECT_EQ(doc.elements[1].y1, -100);
   // Pad first: the pad's centre is the pivot.
-  Document padFirst = With({NewPad({100, -300}, 70, 40, kCopper1, 1), TrackOf({{100, -100}, {300, -100}})});
+  Document padFirst =
+      With({NewPad({100, -300}, 70, 40, kCopper1, 1), TrackOf({{100, -100}, {300, -100}})});
   RotateSelection(padFirst);
   EXPECT_EQ(padFirst.elements[1].vertices[0], (Vertex{300, -300}));
 }
@@ -68,7 +70,8 @@ TEST(Rotate, TextComesBackAfterFourTurnsAndLinesKeepTheirEndsOrdered) {
 }
 
 TEST(Mirror, AboutThePivotByKind) {
-  Document doc = With({TrackOf({{100, -100}, {300, -200}}), NewText({150, -50}, "T", kPrint1, {250, -90}, -267, 0),
+  Document doc = With({TrackOf({{100, -100}, {300, -200}}),
+                       NewText({150, -50}, "T", kPrint1, {250, -90}, -267, 0),
                        NewPad({400, -300}, 70, 40, kCopper1, 6), Line(0, -10, 50, -10)});
   MirrorSelectionHorizontally(doc);  // about x = 100
   EXPECT_EQ(doc.elements[0].vertices[0], (Vertex{100, -100}));
@@ -88,7 +91,8 @@ TEST(Mirror, AboutThePivotByKind) {
 }
 
 TEST(Align, GroupsMoveRigidlyOthersSnapByKind) {
-  Element a = NewPad({130, -130}, 70, 40, kCopper1, 1), b = NewPad({390, -130}, 70, 40, kCopper1, 1);
+  Element a = NewPad({130, -130}, 70, 40, kCopper1, 1),
+          b = NewPad({390, -130}, 70, 40, kCopper1, 1);
   AppendGroupId(a, 1);
   AppendGroupId(b, 1);
   Document doc = With({a, b, Line(130, -10, 390, -10), TrackOf({{260, -260}, {300, -300}})});

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace kuprova {
 namespace {
 
@@ -22,7 +21,9 @@ struct FakeHost : InteractionHost {
   int ZoomPosition() const override { return zoomPosition; }
   void SetZoomPosition(int p) override { zoomPosition = std::clamp(p, 1, 100); }
   ScrollState Scroll() const override { return scroll; }
-  void CentreView(int x, int d) override { centred = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(d)}; }
+  void CentreView(int x, int d) override {
+    centred = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(d)};
+  }
   void ScrollTo(int h, int v, bool) override { scroll.hpos = h, scroll.vpos = v; }
   void FeedbackChanged() override { ++feedbackChanges; }
   void DrawElementNow(const Element&) override {}
@@ -70,8 +71,8 @@ class InteractionTest : public ::testing::Test {
 
 TEST_F(InteractionTest, TrackPiecesGetAFortyFiveDegreeCornerUnlessShiftOrCtrl) {
   Use(Tool::kTrack);
-  Left(25, 25);    // (254, -254) on the grid
-  Move(127, 76);   // (1270, -762): dx 1016, dy -508
+  Left(25, 25);   // (254, -254) on the grid
+  Move(127, 76);  // (1270, -762): dx 1016, dy -508
   Left(127, 76);
   host.shiftNow = true;
   Move(127, 20);   // hidden band drawn again with Shift: straight
@@ -83,8 +84,10 @@ TEST_F(InteractionTest, TrackPiecesGetAFortyFiveDegreeCornerUnlessShiftOrCtrl) {
   Right(201, 203);
   ASSERT_EQ(doc.elements.size(), 1u);
   // The last piece gets the corner of the band last shown, which ran to (2032, -2032).
-  EXPECT_EQ(Vertices(0), (std::vector<Vertex>{{254, -254}, {762, -254}, {1270, -762},
-                                              {1524, -1270}, {1524, -1524}, {2010, -2030}}));
+  EXPECT_EQ(
+      Vertices(0),
+      (std::vector<Vertex>{
+          {254, -254}, {762, -254}, {1270, -762}, {1524, -1270}, {1524, -1524}, {2010, -2030}}));
   EXPECT_FALSE(state.gesture);
   EXPECT_FALSE(host.confined);
   EXPECT_EQ(doc.undoSnapshot.size(), 0u);  // snapshot taken before the track existed
@@ -170,7 +173,7 @@ TEST_F(InteractionTest, MovingIsClampedAtTheBoardEdges) {
   ui.MouseDown(MouseButton::kLeft, {}, {7, 7});
   Move(400, 400, {.leftButton = true});
   ui.MouseUp(MouseButton::kLeft, {}, {400, 400});
-  EXPECT_EQ(doc.elements[1].x1, 2000 - 70);  // right edge
+  EXPECT_EQ(doc.elements[1].x1, 2000 - 70);   // right edge
   EXPECT_EQ(doc.elements[1].y1, -2000 + 70);  // bottom edge
   EXPECT_EQ(doc.elements[0].y1, -70 - 1606);
   doc.Undo();
@@ -179,7 +182,7 @@ TEST_F(InteractionTest, MovingIsClampedAtTheBoardEdges) {
 
 TEST_F(InteractionTest, NodeDragKeepsGridRelation) {
   Element t = NewTrack(20, 1);
-  AppendVertex(t, {254, -254});  // on the grid
+  AppendVertex(t, {254, -254});   // on the grid
   AppendVertex(t, {1000, -260});  // off it
   doc.elements = {t};
   doc.elements[0].selected = 1;

@@ -50,7 +50,7 @@ TEST_F(Editing, SelectMoveAndUndoWithTheMenusFollowingTheSelection) {
   EXPECT_TRUE(form->item("Rckgngig1")->isEnabled());
   EXPECT_FALSE(form->item("Einfgen1")->isEnabled());
 
-  Drag({102, 102}, {153, 127});  // pick the pad, move it by (508, -254)
+  Drag({102, 102}, {153, 127});      // pick the pad, move it by (508, -254)
   EXPECT_EQ(overlayDuringDrag, 1u);  // the move outline
   EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 0u);
   const Element& pad = form->doc().elements[0];

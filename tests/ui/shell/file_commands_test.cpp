@@ -197,9 +197,18 @@ TEST_F(Fixture, OptionsAreReadTrimmedAndWrittenBack) {
 }
 
 TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
-  const char* enabled[] = {"Neu1",          "ffnen1",        "Speichern1",         "Speichernals1",
-                           "Beenden1",      "Rckgngig1",     "LayerPopupfenster1", "K1",
-                           "SK2",           "E_MM",          "Neuzeichnen1",       "GerberFormat1",
+  const char* enabled[] = {"Neu1",
+                           "ffnen1",
+                           "Speichern1",
+                           "Speichernals1",
+                           "Beenden1",
+                           "Rckgngig1",
+                           "LayerPopupfenster1",
+                           "K1",
+                           "SK2",
+                           "E_MM",
+                           "Neuzeichnen1",
+                           "GerberFormat1",
                            "BohrDatenExcellon1"};
   for (const char* n : enabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
