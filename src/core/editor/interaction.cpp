@@ -86,58 +86,59 @@ Element* Interaction::Figure() {
 // ---- feedback figures -------------------------------------------------------------------------
 
 template <typename F>
-void Interaction::DrawFigure(F draw) {
+void Interaction::DrawFigure(FigureSlot slot, const bool& shown, F draw) {
   overlay_.SetMeasuringCanvas(host_.MeasuringCanvas());
   overlay_.BeginFigure();
   draw(static_cast<Canvas&>(overlay_));
-  overlay_.EndFigure();
+  overlay_.EndFigure(static_cast<int>(slot), shown);
   host_.FeedbackChanged();
 }
 
 void Interaction::ToggleRubberBand() {
   const bool shift = feedback_.trackRubberBand ? false : host_.ShiftDownNow();
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kBandSlot, feedback_.trackRubberBand, [&](Canvas& c) {
     corner_ = DrawTrackRubberBand(c, feedback_, layers_.activeLayer, state_.trackWidth, anchor_,
                                   pointer_, straight_, shift);
   });
 }
 
 void Interaction::ToggleCursorDot() {
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kDotSlot, feedback_.cursorDot, [&](Canvas& c) {
     DrawCursorDot(c, feedback_, layers_.activeLayer, state_.trackWidth, pointer_);
   });
 }
 
 void Interaction::TogglePadOutline() {
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kPadSlot, feedback_.padOutline, [&](Canvas& c) {
     DrawPadOutline(c, feedback_, layers_.activeLayer, pointer_, state_.padOuterRadius,
                    state_.padInnerRadius, state_.padShape, state_.tool == Tool::kRing);
   });
 }
 
 void Interaction::ToggleTextFrame() {
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kTextSlot, feedback_.textFrame, [&](Canvas& c) {
     DrawTextFrame(c, feedback_, layers_.activeLayer, pointer_, host_.TextFrameExtent(),
                   doc_.boardWidth, doc_.boardHeight);
   });
 }
 
 void Interaction::ToggleStrokeTextFrame() {
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kStrokeTextSlot, feedback_.strokeTextFrame, [&](Canvas& c) {
     DrawStrokeTextFrame(c, feedback_, layers_.activeLayer, pointer_, host_.StrokeTextFrameExtent(),
                         doc_.boardWidth);
   });
 }
 
 void Interaction::ToggleMoveOutline() {
-  DrawFigure([&](Canvas& c) {
+  DrawFigure(kMoveSlot, feedback_.moveOutline, [&](Canvas& c) {
     DrawMoveOutline(c, feedback_, doc_.elements, false, anchor_, pointer_, selectionBounds_,
                     doc_.boardWidth, doc_.boardHeight);
   });
 }
 
 void Interaction::ToggleRubberRect() {
-  DrawFigure([&](Canvas& c) { DrawRubberRect(c, feedback_, anchor_, pointer_); });
+  DrawFigure(kRectSlot, feedback_.rubberRect,
+             [&](Canvas& c) { DrawRubberRect(c, feedback_, anchor_, pointer_); });
 }
 
 void Interaction::EraseFeedback() {
@@ -166,7 +167,17 @@ void Interaction::Idle(bool pointerOverDrawingArea) {
   host_.HideRulerMarkers();
 }
 
+void Interaction::DropDrag() {
+  if (Drawing(state_.tool)) return;
+  if (feedback_.moveOutline) ToggleMoveOutline();
+  if (feedback_.rubberRect) ToggleRubberRect();
+  if (state_.tool == Tool::kPointer || state_.tool == Tool::kZoom) state_.gesture = false;
+  moveFlag_ = false;
+  nodeDrag_ = false;
+}
+
 void Interaction::EndFigure() {
+  DropDrag();
   if (!Drawing(state_.tool) || !state_.gesture) return;
   if (feedback_.trackRubberBand) ToggleRubberBand();
   state_.gesture = false;
@@ -307,13 +318,14 @@ void Interaction::LeftPress(KeyState keys, PixelPoint p) {
   }
   if (!state_.gesture) {
     anchor_ = pointer_ = Snapped(p, keys);
-    state_.gesture = true;
     if (state_.tool == Tool::kArea) {
       doc_.TakeUndoSnapshot();
       Element area = NewArea(state_.trackWidth, layers_.activeLayer);
       AppendVertex(area, anchor_);
+      // Appended before the flag is set: when the list is full, no area is under construction.
       AppendChecked(doc_.elements, std::move(area));
     }
+    state_.gesture = true;
   }
 }
 
@@ -382,7 +394,12 @@ void Interaction::RightPress(KeyState, PixelPoint p) {
 void Interaction::DragNode(KeyState keys, Vertex position) {
   if (nodeElement_ < 0 || static_cast<std::size_t>(nodeElement_) >= doc_.elements.size()) return;
   Element& e = doc_.elements[static_cast<std::size_t>(nodeElement_)];
-  if (nodeIndex_ < 0 || static_cast<std::size_t>(nodeIndex_) >= e.vertices.size()) return;
+  // Only a selected element's vertex is dragged; when the list changed under the drag (the
+  // Delete key removed the element), another element now has that index and is left alone.
+  if (!e.selected || nodeIndex_ < 0 || static_cast<std::size_t>(nodeIndex_) >= e.vertices.size()) {
+    nodeDrag_ = false;
+    return;
+  }
   Vertex offset{I16(position.x - anchor_.x), I16(position.y - anchor_.y)};
   if (!keys.ctrl) offset = SnapToGrid(offset, state_.gridStep);
   if (offset.x == 0 && offset.y == 0) return;

@@ -103,6 +103,9 @@ class Interaction {
   // Leaves a track or area under construction as it is, as a tool change does. Commands that add
   // or remove elements behind the mouse's back (saving drops degenerate figures) call it first.
   void EndFigure();
+  // Drops a drag of the pointer or zoom tool (rectangle, move, vertex) without acting on it:
+  // commands that change the element list under a held button (the Delete key) call it first.
+  void DropDrag();
 
   // The figure under construction by the track or area tool, or null.
   Element* Figure();
@@ -144,9 +147,20 @@ class Interaction {
   void ToggleStrokeTextFrame();
   void ToggleMoveOutline();
   void ToggleRubberRect();
-  // Records one figure drawn by draw(canvas) on the overlay and tells the host.
+  // Each feedback figure has its place on the overlay.
+  enum FigureSlot {
+    kBandSlot,
+    kDotSlot,
+    kPadSlot,
+    kTextSlot,
+    kStrokeTextSlot,
+    kMoveSlot,
+    kRectSlot,
+  };
+  // Records one drawing of a figure (whose shown flag is `shown` after it) on the overlay and
+  // tells the host.
   template <typename F>
-  void DrawFigure(F draw);
+  void DrawFigure(FigureSlot slot, const bool& shown, F draw);
 
   Document& doc_;
   EditorState& state_;

@@ -23,13 +23,19 @@ void FeedbackOverlay::BeginFigure() {
   current_ = Figure{};
 }
 
-void FeedbackOverlay::EndFigure() {
-  auto same = std::find(figures_.begin(), figures_.end(), current_);
-  if (same != figures_.end())
-    figures_.erase(same);
-  else if (!current_.commands.empty())
-    figures_.push_back(std::move(current_));
+void FeedbackOverlay::EndFigure(int slot, bool shown) {
+  Figure& f = figures_.at(static_cast<std::size_t>(slot));
+  f = shown ? std::move(current_) : Figure{};
   current_ = Figure{};
+}
+
+std::size_t FeedbackOverlay::FigureCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      figures_.begin(), figures_.end(), [](const Figure& f) { return !f.commands.empty(); }));
+}
+
+void FeedbackOverlay::Clear() {
+  for (Figure& f : figures_) f = Figure{};
 }
 
 void FeedbackOverlay::Replay(Canvas& c) const {

@@ -1,7 +1,8 @@
-// The feedback figures as a screen that repaints needs them: a canvas that keeps each figure
-// drawn on it. The figures are drawn with an inverting mix, so drawing the same figure a second
-// time takes it away again; the overlay does the same with its list, and Replay draws exactly the
-// figures that are shown, over a freshly painted picture, without traces.
+// The feedback figures as a screen that repaints needs them: a canvas that keeps what each figure
+// drew. The figures are drawn with an inverting mix and carry a shown flag; each has a slot here,
+// which holds the drawing while the figure is shown and nothing while it is not. Replay draws
+// exactly the shown figures over a freshly painted picture, so nothing is ever left behind, even
+// when a figure is erased with another pen than it was drawn with.
 #pragma once
 
 #include <array>
@@ -18,15 +19,18 @@ class FeedbackOverlay : public Canvas {
   explicit FeedbackOverlay(Canvas* measure = nullptr) : measure_(measure) {}
   void SetMeasuringCanvas(Canvas* measure) { measure_ = measure; }
 
-  // Everything drawn between these two calls is one figure. Ending a figure that equals a shown
-  // one takes both away; otherwise the figure is shown from now on.
-  void BeginFigure();
-  void EndFigure();
+  static constexpr int kSlots = 8;
 
-  // Draws the shown figures, in the order they were drawn.
+  // Everything drawn between these two calls is one drawing of the figure in `slot` (0..7).
+  // shown: the figure's shown flag after the drawing; when set, the slot shows this drawing from
+  // now on, otherwise the slot is emptied.
+  void BeginFigure();
+  void EndFigure(int slot, bool shown);
+
+  // Draws the shown figures, slot by slot.
   void Replay(Canvas& c) const;
-  std::size_t FigureCount() const { return figures_.size(); }
-  void Clear() { figures_.clear(); }
+  std::size_t FigureCount() const;
+  void Clear();
 
   void SetPenColour(Colour c) override { Add(kPenColour, PackColour(c)); }
   void SetPenWidth(int width) override { Add(kPenWidth, width); }
@@ -97,7 +101,7 @@ class FeedbackOverlay : public Canvas {
 
   Canvas* measure_;
   Figure current_;
-  std::vector<Figure> figures_;
+  std::array<Figure, kSlots> figures_;  // an empty figure: nothing shown in that slot
 };
 
 }  // namespace kuprova

@@ -37,8 +37,12 @@ void TForm1::Knotenentfernen1Click() {
 void TForm1::NeuerKnoten1Click() {
   const Interaction& ui = mouse_->interaction();
   if (ui.nodeElement() < 0 || ui.nodeIndex() < 0) return;
-  InsertVertex(doc_, static_cast<std::size_t>(ui.nodeElement()),
-               static_cast<std::size_t>(ui.nodeIndex()), state_.gridStep);
+  try {
+    InsertVertex(doc_, static_cast<std::size_t>(ui.nodeElement()),
+                 static_cast<std::size_t>(ui.nodeIndex()), state_.gridStep);
+  } catch (const ListCapacityError& e) {
+    ShowFileError(e);
+  }
 }
 
 }  // namespace kuprova::ui

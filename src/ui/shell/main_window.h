@@ -160,6 +160,9 @@ class TForm1 : public QMainWindow {
   // Menu items by their names (Neu1, Speichern1, K1, ...).
   QAction* item(const QString& name) const;
 
+  // The general error box: a command ended by an input/output error or a full list.
+  void ShowFileError(const std::exception& e);
+
   // The application's hint handler: the status-line part of a hint.
   void ShowHintText(const QString& longHint);
 
@@ -190,7 +193,6 @@ class TForm1 : public QMainWindow {
   void PaintFeedback(QPainter& p);
   QRect ElementPixels(const Element& e) const;
   void ApplyPaintBoxSize(int left, int top);
-  void ShowFileError(const std::exception& e);
   void WheelZoom(QWheelEvent* e);
   void SyncLayerWindow();
 

@@ -1,11 +1,13 @@
 #include "ui/shell/mouse_host.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "ui/controls/my_spin.h"
 #include "ui/controls/scroll_box_ex.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
@@ -30,19 +32,52 @@ PixelPoint PixelOf(const QMouseEvent* e) {
 TMouseHost::TMouseHost(TForm1& form)
     : form_(form), interaction_(form.doc(), form.state(), form.layersForEditing(), *this) {}
 
+template <typename F>
+void TMouseHost::Guarded(F action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    form_.ShowFileError(error);
+  }
+}
+
 void TMouseHost::Press(QMouseEvent* e) {
-  const MouseButton b = e->button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
-  interaction_.MouseDown(b, KeysOf(e), PixelOf(e));
+  const Qt::MouseButton b = e->button();
+  if (b != Qt::LeftButton && b != Qt::RightButton) return;
+  Guarded([&] {
+    interaction_.MouseDown(b == Qt::LeftButton ? MouseButton::kLeft : MouseButton::kRight,
+                           KeysOf(e), PixelOf(e));
+  });
 }
 
 void TMouseHost::Move(QMouseEvent* e) {
+  // Keys act on the drawing again once the pointer is over it, not on a value being typed.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == form_.SE_Breite || focus == form_.SE_Raster || focus == form_.SE_Innen ||
+                focus == form_.SE_Aussen))
+    form_.ScrollBoxEx1->setFocus();
   KeepPointerInside(e);
-  interaction_.MouseMove(KeysOf(e), PixelOf(e));
+  Guarded([&] { interaction_.MouseMove(KeysOf(e), PixelOf(e)); });
 }
 
 void TMouseHost::Release(QMouseEvent* e) {
-  const MouseButton b = e->button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
-  interaction_.MouseUp(b, KeysOf(e), PixelOf(e));
+  const Qt::MouseButton b = e->button();
+  if (b != Qt::LeftButton && b != Qt::RightButton) return;
+  Guarded([&] {
+    interaction_.MouseUp(b == Qt::LeftButton ? MouseButton::kLeft : MouseButton::kRight, KeysOf(e),
+                         PixelOf(e));
+  });
+}
+
+// The drawing area takes every mouse event while the pointer is confined, so that moves outside
+// it come here and the pointer is put back inside.
+void TMouseHost::ConfineCursor(bool on) {
+  if (on == confined_) return;
+  confined_ = on;
+  if (on)
+    form_.PaintBox1->grabMouse();
+  else
+    form_.PaintBox1->releaseMouse();
 }
 
 void TMouseHost::KeepPointerInside(QMouseEvent* e) {

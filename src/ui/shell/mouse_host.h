@@ -18,7 +18,9 @@ class TMouseHost : public InteractionHost {
 
   Interaction& interaction() { return interaction_; }
 
-  // PaintBox1's events, already known not to be a middle-button drag of the view.
+  // PaintBox1's events, already known not to be a middle-button drag of the view. Only the left
+  // and the right button act. An error that ends the action (a full list) is shown in the
+  // general error box; the program goes on.
   void Press(QMouseEvent* e);
   void Move(QMouseEvent* e);
   void Release(QMouseEvent* e);
@@ -33,7 +35,7 @@ class TMouseHost : public InteractionHost {
   void DrawElementNow(const Element& e) override;
   void UpdateNow() override;
   void RepaintNow() override;
-  void ConfineCursor(bool on) override { confined_ = on; }
+  void ConfineCursor(bool on) override;
   void PopupVertexMenu(PixelPoint at, bool removeEnabled) override;
   void PopupDrawingMenu(PixelPoint at) override;
   bool ShiftDownNow() const override;
@@ -49,6 +51,8 @@ class TMouseHost : public InteractionHost {
   QPoint Global(PixelPoint at) const;
   // While a track or an area is drawn the pointer stays inside the drawing area's frame.
   void KeepPointerInside(QMouseEvent* e);
+  template <typename F>
+  void Guarded(F action);
 
   TForm1& form_;
   Interaction interaction_;

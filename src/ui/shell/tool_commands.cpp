@@ -177,6 +177,7 @@ void TForm1::Rckgngig1Click() {
 }
 
 void TForm1::SB_DelClick() {
+  mouse_->interaction().DropDrag();
   EraseFeedback();
   doc_.DeleteSelected();
   PaintBox1->update();

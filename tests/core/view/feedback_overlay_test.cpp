@@ -7,25 +7,26 @@
 namespace kuprova {
 namespace {
 
-void Line(FeedbackOverlay& o, int x) {
+void Line(FeedbackOverlay& o, int slot, int x, bool shown) {
   o.BeginFigure();
   o.SetPenMix(PenMix::kNotXor);
   o.MoveTo(x, 0);
   o.LineTo(x, 100);
-  o.EndFigure();
+  o.EndFigure(slot, shown);
 }
 
-TEST(FeedbackOverlay, DrawingAFigureAgainTakesItAway) {
+TEST(FeedbackOverlay, EachSlotShowsItsLastDrawingWhileShown) {
   FeedbackOverlay o;
-  Line(o, 10);
-  Line(o, 20);
+  Line(o, 0, 10, true);
+  Line(o, 1, 20, true);
   o.BeginFigure();
   const CanvasPoint tri[] = {{0, 0}, {5, 0}, {0, 5}};
   o.Polygon(tri);
   o.TextOut(1, 2, "R1");
-  o.EndFigure();
+  o.EndFigure(2, true);
   EXPECT_EQ(o.FigureCount(), 3u);
-  Line(o, 10);  // erases the first line, whatever was drawn after it
+  // Erased with another pen than it was drawn with (the width changed meanwhile): still gone.
+  Line(o, 0, 99, false);
   EXPECT_EQ(o.FigureCount(), 2u);
 
   RecordingCanvas screen;
@@ -37,6 +38,8 @@ TEST(FeedbackOverlay, DrawingAFigureAgainTakesItAway) {
   want.Polygon(tri);
   want.TextOut(1, 2, "R1");
   EXPECT_EQ(screen.calls, want.calls);
+  o.Clear();
+  EXPECT_EQ(o.FigureCount(), 0u);
 }
 
 }  // namespace

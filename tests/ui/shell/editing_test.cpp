@@ -1,8 +1,10 @@
 // Editing with the mouse and the edit commands through the real window.
+#include <QApplication>
 #include <QMenu>
 
 #include "core/view/feedback_overlay.h"
 #include "tests/ui/shell/window_fixture.h"
+#include "ui/controls/my_spin.h"
 #include "ui/shell/mouse_host.h"
 
 namespace kuprova::ui {
@@ -106,6 +108,48 @@ TEST_F(Editing, DeleteKeyWhileDrawingTakesBackTheLastVertex) {
   Click({76, 76});
   QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
   EXPECT_EQ(form->doc().elements[0].vertices.size(), 2u);
+}
+
+TEST_F(Editing, OnlyTheLeftAndRightButtonsActAndAFullListIsReported) {
+  form->toolButtons[static_cast<int>(Tool::kPad)]->click();
+  QTest::mouseMove(form->PaintBox1, {50, 50});
+  QTest::mouseClick(form->PaintBox1, Qt::BackButton, {}, {50, 50});
+  EXPECT_TRUE(form->doc().elements.empty());
+
+  form->doc().elements.assign(kListCapacity, NewPad({5000, -5000}, 70, 40, 1, 1));
+  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, {50, 50});
+  EXPECT_EQ(form->doc().elements.size(), kListCapacity);
+  ASSERT_EQ(prompter->asked.size(), 1u);
+  EXPECT_EQ(prompter->asked[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(prompter->asked[0].text.contains("16380"));
+}
+
+TEST_F(Editing, MovingOverTheDrawingAreaTakesTheKeysFromTheValueEdits) {
+  QApplication::setActiveWindow(form.get());
+  form->SE_Breite->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->SE_Breite));
+  QTest::mouseMove(form->PaintBox1, {60, 60});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->ScrollBoxEx1));
+}
+
+TEST_F(Editing, DeleteDuringAVertexDragDropsTheDrag) {
+  Element a = NewTrack(20, 1), b = NewTrack(20, 1);
+  for (Vertex v : {Vertex{254, -254}, Vertex{1016, -254}}) AppendVertex(a, v);
+  for (Vertex v : {Vertex{1016, -1016}, Vertex{2032, -1016}}) AppendVertex(b, v);
+  a.selected = 1;
+  form->doc().elements = {a, b};
+  QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, {25, 25});
+  ASSERT_TRUE(form->mouse().interaction().nodeDrag());
+  form->SB_DelClick();
+  EXPECT_FALSE(form->mouse().interaction().nodeDrag());
+  QMouseEvent move(QEvent::MouseMove, QPointF(76, 76),
+                   form->PaintBox1->mapToGlobal(QPointF(76, 76)), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form->PaintBox1, &move);
+  QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, {76, 76});
+  ASSERT_EQ(form->doc().elements.size(), 1u);
+  EXPECT_EQ(form->doc().elements[0].vertices, b.vertices);
 }
 
 }  // namespace

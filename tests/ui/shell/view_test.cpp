@@ -157,7 +157,7 @@ TEST_F(View, FeedbackIsAnOverlayOverThePicture) {
   const auto dot = [&] {
     overlay.BeginFigure();
     DrawCursorDot(overlay, flags, kCopper1, 100, {1000, -1000});
-    overlay.EndFigure();
+    overlay.EndFigure(1, flags.cursorDot);
     form->FeedbackChanged();
   };
   int erased = 0;

@@ -1,0 +1,138 @@
+// The mouse interaction when the list or the pen changes behind its back: a full list, the
+// Delete key during a vertex drag, the width or layer changing while a rubber band is shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/editor/edit_commands.h"
+#include "core/editor/interaction.h"
+
+namespace kuprova {
+namespace {
+
+// At zoom position 10 pixel (x, y) is logical (10x, -10y); the grid is 2.54 mm.
+struct FaultsHost : InteractionHost {
+  int zoomPosition = 10;
+  bool confined = false;
+  int pointerSwitches = 0;
+
+  double Zoom() const override { return zoomPosition / 100.0; }
+  int ZoomPosition() const override { return zoomPosition; }
+  void SetZoomPosition(int p) override { zoomPosition = std::clamp(p, 1, 100); }
+  ScrollState Scroll() const override { return {0, 0, 800, 600}; }
+  void CentreView(int, int) override {}
+  void ScrollTo(int, int, bool) override {}
+  void FeedbackChanged() override {}
+  void DrawElementNow(const Element&) override {}
+  void UpdateNow() override {}
+  void RepaintNow() override {}
+  void ConfineCursor(bool on) override { confined = on; }
+  void PopupVertexMenu(PixelPoint, bool) override {}
+  void PopupDrawingMenu(PixelPoint) override {}
+  bool ShiftDownNow() const override { return false; }
+  void SetDrawingAreaHint(const std::string&) override {}
+  void PlaceRulerMarkers(Vertex) override {}
+  void HideRulerMarkers() override {}
+  void SwitchToPointerTool() override { ++pointerSwitches; }
+  void TakeOverSelection() override {}
+};
+
+class InteractionFaults : public ::testing::Test {
+ protected:
+  void Use(Tool t) {
+    state.tool = t;
+    state.gesture = false;
+  }
+  void Press(int x, int y) { ui.MouseDown(MouseButton::kLeft, {}, {x, y}); }
+  void Release(int x, int y) { ui.MouseUp(MouseButton::kLeft, {}, {x, y}); }
+  void Left(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+  void Move(int x, int y, bool left = false) { ui.MouseMove({.leftButton = left}, {x, y}); }
+
+  Document doc;
+  EditorState state;
+  LayerView layers{1, {true, true, true, true, true}};
+  FaultsHost host;
+  Interaction ui{doc, state, layers, host};
+};
+
+Element Track(std::initializer_list<Vertex> points) {
+  Element t = NewTrack(20, 1);
+  for (Vertex p : points) AppendVertex(t, p);
+  return t;
+}
+
+Element Area(std::initializer_list<Vertex> points) {
+  Element a = NewArea(20, 1);
+  for (Vertex p : points) AppendVertex(a, p);
+  return a;
+}
+
+// When the list is full, the press of the area tool that should start an area fails; it must not
+// leave the gesture flag set, or the next press continues an area that was finished long ago.
+TEST_F(InteractionFaults, FailedAreaStartLeavesNoFigureUnderConstruction) {
+  const Element finished = Area({{254, -254}, {1016, -254}, {1016, -1016}, {254, -254}});
+  doc.elements.assign(kListCapacity - 1, NewPad({5000, -5000}, 70, 40, 1, 1));
+  doc.elements.push_back(finished);
+  Use(Tool::kArea);
+  EXPECT_THROW(Press(127, 127), ListCapacityError);
+  Release(127, 127);
+  EXPECT_FALSE(state.gesture) << "no area was added, yet the area tool believes one is drawn";
+
+  // Room again (the user deleted something): a new press must start a new area.
+  doc.elements.erase(doc.elements.begin());
+  Move(200, 127);
+  Left(200, 127);
+  const auto old = std::find_if(doc.elements.begin(), doc.elements.end(),
+                                [](const Element& e) { return e.kind == kArea; });
+  EXPECT_EQ(old->vertices, finished.vertices) << "the finished area got the new vertices";
+}
+
+// The Delete key during a vertex drag removes the dragged (selected) element; the drag must not
+// carry on with whatever element now has its index.
+TEST_F(InteractionFaults, DeleteDuringVertexDragLeavesOtherElementsAlone) {
+  doc.elements = {Track({{254, -254}, {1016, -254}}), Track({{1016, -1016}, {2032, -1016}})};
+  doc.elements[0].selected = 1;
+  Use(Tool::kPointer);
+  Press(25, 25);  // on the first vertex of the selected track: a vertex drag
+  ASSERT_TRUE(ui.nodeDrag());
+  doc.DeleteSelected();  // what the Delete key runs
+  ASSERT_EQ(doc.elements.size(), 1u);
+  Move(76, 76, true);
+  Release(76, 76);
+  EXPECT_EQ(doc.elements[0].vertices, (std::vector<Vertex>{{1016, -1016}, {2032, -1016}}))
+      << "an unselected track that was never touched lost its first vertex";
+  EXPECT_EQ(doc.elements[0].selected, 0);
+}
+
+// Erasing and repainting must leave the drawing area without feedback. A figure whose pen changed
+// while it was shown (the width edit or the active layer changed during a track) is erased with
+// the new pen; the original's repaint wiped such a trace, but the overlay keeps both figures and
+// replays them on every paint from then on.
+TEST_F(InteractionFaults, EraseAndRepaintLeavesNoFigureAfterThePenChanged) {
+  for (int change = 0; change < 2; ++change) {
+    SCOPED_TRACE(change == 0 ? "track width" : "active layer");
+    Document d;
+    EditorState s;
+    LayerView l{1, {true, true, true, true, true}};
+    FaultsHost h;
+    Interaction i{d, s, l, h};
+    s.tool = Tool::kTrack;
+    i.MouseDown(MouseButton::kLeft, {}, {25, 25});
+    i.MouseUp(MouseButton::kLeft, {}, {25, 25});
+    i.MouseMove({}, {76, 51});
+    ASSERT_TRUE(i.feedback().trackRubberBand);
+    if (change == 0)
+      s.trackWidth = 200;  // what the width edit's change handler does
+    else
+      l.activeLayer = 2;  // what choosing the active layer does before it erases
+    i.EraseFeedbackAndRepaint();
+    EXPECT_FALSE(i.feedback().trackRubberBand);
+    EXPECT_EQ(i.overlay().FigureCount(), 0u) << "figures painted over the layout after the repaint";
+  }
+}
+
+}  // namespace
+}  // namespace kuprova
