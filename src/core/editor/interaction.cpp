@@ -180,6 +180,10 @@ void Interaction::EndFigure() {
   DropDrag();
   if (!Drawing(state_.tool) || !state_.gesture) return;
   if (feedback_.trackRubberBand) ToggleRubberBand();
+  if (Element* figure = Figure(); figure && figure->kind == kArea) {
+    figure->filled = 1;  // an area left unfinished is filled like every other
+    Invalidate(*figure);
+  }
   state_.gesture = false;
   host_.ConfineCursor(false);
 }
@@ -283,9 +287,8 @@ void Interaction::LeftPress(KeyState keys, PixelPoint p) {
       }
       click_ = Snapped(p, keys);
       AppendCornerAndClick(*figure);
-      figure->filled = 0;
+      // Drawn as an open outline until it is finished.
       host_.DrawElementNow(*figure);
-      figure->filled = 1;
       anchor_ = click_;
       if (figure->vertices.front() == click_) {
         FinishArea();
@@ -321,6 +324,7 @@ void Interaction::LeftPress(KeyState keys, PixelPoint p) {
     if (state_.tool == Tool::kArea) {
       doc_.TakeUndoSnapshot();
       Element area = NewArea(state_.trackWidth, layers_.activeLayer);
+      area.filled = 0;
       AppendVertex(area, anchor_);
       // Appended before the flag is set: when the list is full, no area is under construction.
       AppendChecked(doc_.elements, std::move(area));
@@ -386,6 +390,10 @@ void Interaction::RightPress(KeyState, PixelPoint p) {
       break;
   }
   if (feedback_.trackRubberBand) ToggleRubberBand();
+  // A drag that a right press interrupts is over: its figures would otherwise stay behind, since
+  // the menu takes the release of the left button.
+  if (feedback_.moveOutline) ToggleMoveOutline();
+  if (feedback_.rubberRect) ToggleRubberRect();
   state_.gesture = false;
 }
 
@@ -543,6 +551,7 @@ void Interaction::FinishArea() {
   if (feedback_.trackRubberBand) ToggleRubberBand();
   if (feedback_.cursorDot) ToggleCursorDot();
   if (Element* area = Figure()) {
+    area->filled = 1;
     host_.DrawElementNow(*area);
     if (DegenerateArea(*area)) {
       doc_.elements.pop_back();

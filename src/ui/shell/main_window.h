@@ -86,6 +86,7 @@ class TForm1 : public QMainWindow {
 
   // --- tools
   void SelectToolButton(Tool t);
+  void LeaveTool();
   void SB_StandardClick();
   void SB_LineClick();
   void SB_CircleClick();

@@ -42,13 +42,21 @@ void TForm1::SelectToolButton(Tool t) {
     PaintBox1->setCursor(Qt::ArrowCursor);
 }
 
+// Every tool button first leaves what the mouse was doing: a figure under construction stays as
+// it is, its rubber band goes.
+void TForm1::LeaveTool() {
+  if (mouse_) mouse_->interaction().EndFigure();
+}
+
 void TForm1::SB_StandardClick() {
+  LeaveTool();
   EraseFeedback();
   SelectTool(state_, doc_, Tool::kPointer);
   SelectToolButton(Tool::kPointer);
 }
 
 void TForm1::SB_LineClick() {
+  LeaveTool();
   SelectTool(state_, doc_, Tool::kTrack);
   SetTrackWidth(state_.trackWidth);
   EraseFeedback();
@@ -56,6 +64,7 @@ void TForm1::SB_LineClick() {
 }
 
 void TForm1::SB_CircleClick() {
+  LeaveTool();
   SelectTool(state_, doc_, Tool::kPad);
   SE_Innen->SetMinValue(0.0f);
   SE_Innen->SetMaxValue(99.9f);
@@ -69,17 +78,20 @@ void TForm1::SB_CircleClick() {
 }
 
 void TForm1::SB_RingClick() {
+  LeaveTool();
   SelectTool(state_, doc_, Tool::kRing);
   SelectToolButton(Tool::kRing);
 }
 
 void TForm1::SB_ZoomClick() {
+  LeaveTool();
   SelectTool(state_, doc_, Tool::kZoom);
   EraseFeedback();
   SelectToolButton(Tool::kZoom);
 }
 
 void TForm1::SB_POLYGONClick() {
+  LeaveTool();
   EraseFeedback();
   SelectTool(state_, doc_, Tool::kArea);
   SelectToolButton(Tool::kArea);

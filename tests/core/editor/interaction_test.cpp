@@ -261,5 +261,36 @@ TEST_F(InteractionTest, DeleteKeyTakesBackTheLastVertexAndFeedbackIsErasedInPair
   EXPECT_EQ(doc.elements.size(), 2u);
 }
 
+TEST_F(InteractionTest, AnAreaIsAnOpenOutlineUntilItIsFinished) {
+  Use(Tool::kArea);
+  Left(25, 25);
+  Move(76, 25);
+  Left(76, 25);
+  Move(76, 76);
+  Left(76, 76);
+  EXPECT_EQ(doc.elements[0].filled, 0);
+  Right(76, 76);
+  EXPECT_EQ(doc.elements[0].filled, 1);
+
+  Left(127, 25);  // left unfinished by a command: filled like every other area
+  Move(178, 25);
+  Left(178, 25);
+  ui.EndFigure();
+  EXPECT_EQ(doc.elements[1].filled, 1);
+  EXPECT_FALSE(state.gesture);
+}
+
+TEST_F(InteractionTest, ARightPressDuringADragLeavesNoFigureBehind) {
+  doc.elements = {NewPad({254, -254}, 70, 40, 1, 1)};
+  Use(Tool::kPointer);
+  ui.MouseDown(MouseButton::kLeft, {}, {25, 25});
+  Move(76, 76, {.leftButton = true});
+  ASSERT_TRUE(ui.feedback().moveOutline);
+  Right(76, 76);  // the menu that opens takes the left release
+  EXPECT_EQ(ui.overlay().FigureCount(), 0u);
+  EXPECT_FALSE(state.gesture);
+  EXPECT_EQ(doc.elements[0].x1, 254);  // nothing moved
+}
+
 }  // namespace
 }  // namespace kuprova

@@ -110,6 +110,17 @@ TEST_F(Editing, DeleteKeyWhileDrawingTakesBackTheLastVertex) {
   EXPECT_EQ(form->doc().elements[0].vertices.size(), 2u);
 }
 
+TEST_F(Editing, ChangingTheToolTakesTheRubberBandAway) {
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({25, 25});
+  QTest::mouseMove(form->PaintBox1, {76, 51});
+  ASSERT_TRUE(form->mouse().interaction().feedback().trackRubberBand);
+  form->SB_RingClick();
+  EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 0u);
+  EXPECT_FALSE(form->mouse().cursorConfined());
+  EXPECT_EQ(form->doc().elements[0].vertices.size(), 1u);  // the track stays as it was
+}
+
 TEST_F(Editing, OnlyTheLeftAndRightButtonsActAndAFullListIsReported) {
   form->toolButtons[static_cast<int>(Tool::kPad)]->click();
   QTest::mouseMove(form->PaintBox1, {50, 50});
