@@ -11,6 +11,7 @@
 #include "core/editor/interaction.h"
 #include "core/view/layout_painter.h"
 #include "core/view/zoom.h"
+#include "tests/core/editor/fake_host.h"
 #include "ui/canvas/qt_canvas.h"
 
 namespace kuprova {
@@ -19,38 +20,17 @@ namespace {
 constexpr int kClientWidth = 1200;
 constexpr int kClientHeight = 900;
 
-struct Host : InteractionHost {
-  int position = 10;
-  double Zoom() const override { return position / 100.0; }
-  int ZoomPosition() const override { return position; }
-  void SetZoomPosition(int p) override { position = p; }
-  ScrollState Scroll() const override { return {0, 0, kClientWidth, kClientHeight}; }
-  void CentreView(int, int) override {}
-  void ScrollTo(int, int, bool) override {}
-  void FeedbackChanged() override {}
-  void DrawElementNow(const Element&) override {}
-  void UpdateNow() override {}
-  void RepaintNow() override {}
-  void ConfineCursor(bool) override {}
-  void PopupVertexMenu(PixelPoint, bool) override {}
-  void PopupDrawingMenu(PixelPoint) override {}
-  bool ShiftDownNow() const override { return false; }
-  void SetDrawingAreaHint(const std::string&) override {}
-  void PlaceRulerMarkers(Vertex) override {}
-  void HideRulerMarkers() override {}
-  void SwitchToPointerTool() override {}
-  void TakeOverSelection() override {}
-};
-
 struct Scene {
   Document doc;
   EditorState state;
   LayerView layers;
-  Host host;
+  FakeHost host;
   QImage picture, screen;
   Scene() {
     ReadLayout(KUPROVA_EXAMPLES_DIR "/large.LAY", doc);
-    host.position = ZoomToFitPosition(kClientWidth, kClientHeight, doc.boardWidth, doc.boardHeight);
+    host.scroll = {0, 0, kClientWidth, kClientHeight};
+    host.zoomPosition =
+        ZoomToFitPosition(kClientWidth, kClientHeight, doc.boardWidth, doc.boardHeight);
     layers.visible = {true, true, true, true, true};
     for (std::size_t i = 0; i < 1000; ++i) doc.elements[i].selected = 1;
     picture = QImage(kClientWidth, kClientHeight, QImage::Format_RGB32);

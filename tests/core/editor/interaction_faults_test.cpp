@@ -6,36 +6,10 @@
 
 #include "core/editor/edit_commands.h"
 #include "core/editor/interaction.h"
+#include "tests/core/editor/fake_host.h"
 
 namespace kuprova {
 namespace {
-
-// At zoom position 10 pixel (x, y) is logical (10x, -10y); the grid is 2.54 mm.
-struct FaultsHost : InteractionHost {
-  int zoomPosition = 10;
-  bool confined = false;
-  int pointerSwitches = 0;
-
-  double Zoom() const override { return zoomPosition / 100.0; }
-  int ZoomPosition() const override { return zoomPosition; }
-  void SetZoomPosition(int p) override { zoomPosition = std::clamp(p, 1, 100); }
-  ScrollState Scroll() const override { return {0, 0, 800, 600}; }
-  void CentreView(int, int) override {}
-  void ScrollTo(int, int, bool) override {}
-  void FeedbackChanged() override {}
-  void DrawElementNow(const Element&) override {}
-  void UpdateNow() override {}
-  void RepaintNow() override {}
-  void ConfineCursor(bool on) override { confined = on; }
-  void PopupVertexMenu(PixelPoint, bool) override {}
-  void PopupDrawingMenu(PixelPoint) override {}
-  bool ShiftDownNow() const override { return false; }
-  void SetDrawingAreaHint(const std::string&) override {}
-  void PlaceRulerMarkers(Vertex) override {}
-  void HideRulerMarkers() override {}
-  void SwitchToPointerTool() override { ++pointerSwitches; }
-  void TakeOverSelection() override {}
-};
 
 class InteractionFaults : public ::testing::Test {
  protected:
@@ -54,7 +28,7 @@ class InteractionFaults : public ::testing::Test {
   Document doc;
   EditorState state;
   LayerView layers{1, {true, true, true, true, true}};
-  FaultsHost host;
+  FakeHost host;
   Interaction ui{doc, state, layers, host};
 };
 
@@ -117,7 +91,7 @@ TEST_F(InteractionFaults, EraseAndRepaintLeavesNoFigureAfterThePenChanged) {
     Document d;
     EditorState s;
     LayerView l{1, {true, true, true, true, true}};
-    FaultsHost h;
+    FakeHost h;
     Interaction i{d, s, l, h};
     s.tool = Tool::kTrack;
     i.MouseDown(MouseButton::kLeft, {}, {25, 25});
