@@ -235,11 +235,15 @@ void ValuePanels::SetGrid(double step) {
   host_.EraseFeedbackAndRepaint();
 }
 
-void ValuePanels::LinienPopupPopup() {
-  ValueMenu& m = LinienPopup;
+namespace {
+
+// Opening a width or pad menu: the entries that match the current value get the check mark,
+// "Удалить" needs one, "Добавить" none, and the separator shows only below some entry.
+template <typename Matches>
+void MarkEntries(ValueMenu& m, Matches matches) {
   bool any = false;
   for (std::size_t i = 0; i < SeparatorIndex(m); ++i) {
-    m.items[i].checked = m.items[i].tag == state_.trackWidth;
+    m.items[i].checked = matches(m.items[i]);
     any = any || m.items[i].checked;
   }
   RemoveItem(m).enabled = any;
@@ -247,16 +251,14 @@ void ValuePanels::LinienPopupPopup() {
   m.items[SeparatorIndex(m)].visible = SeparatorIndex(m) != 0;
 }
 
+}  // namespace
+
+void ValuePanels::LinienPopupPopup() {
+  MarkEntries(LinienPopup, [this](const MenuItem& it) { return it.tag == state_.trackWidth; });
+}
+
 void ValuePanels::LA_PopupPopup() {
-  ValueMenu& m = LA_Popup;
-  bool any = false;
-  for (std::size_t i = 0; i < SeparatorIndex(m); ++i) {
-    m.items[i].checked = PadMatches(m.items[i], state_);
-    any = any || m.items[i].checked;
-  }
-  RemoveItem(m).enabled = any;
-  AddItem(m).enabled = !any;
-  m.items[SeparatorIndex(m)].visible = SeparatorIndex(m) != 0;
+  MarkEntries(LA_Popup, [this](const MenuItem& it) { return PadMatches(it, state_); });
 }
 
 void ValuePanels::RasterPopupPopup() {
