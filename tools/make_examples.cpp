@@ -136,17 +136,7 @@ void MakeDemo(Document& doc) {
   // A ground area with its outline and a line from an old layout.
   b.Add(Area(40, kCopper1,
              {V(6100, -4300), V(7400, -4300), V(7400, -5500), V(6900, -6000), V(6100, -6000)}));
-  {
-    Element line;
-    line.kind = kLine;
-    line.x1 = 600;
-    line.y1 = -7400;
-    line.x2 = 3000;
-    line.y2 = -7400;
-    line.width = 50;
-    line.layer = kCopper1;
-    b.Add(line);
-  }
+  b.Add(NewLine(V(600, -7400), V(3000, -7400), 50, kCopper1));
   b.Add(Label(700, -6900, "KUPROVA DEMO", kPrint1, 250, 0));
 
   // Side 2: a package and parts, a wide ground area, tracks and texts.
@@ -159,17 +149,7 @@ void MakeDemo(Document& doc) {
   b.Add(Track(60, kCopper2,
               {V(2794, -2032), V(3556, -2794), V(3556, -6350), V(7112, -6350), V(7366, -6604),
                V(7366, -6858)}));
-  {
-    Element line;
-    line.kind = kLine;
-    line.x1 = 8500;
-    line.y1 = -4000;
-    line.x2 = 8500;
-    line.y2 = -7000;
-    line.width = 40;
-    line.layer = kPrint2;
-    b.Add(line);
-  }
+  b.Add(NewLine(V(8500, -4000), V(8500, -7000), 40, kPrint2));
   b.Add(Label(9000, -4000, "SIDE 2", kPrint2, 200, 90));
 }
 

@@ -35,6 +35,15 @@ void Invalidate(Invalidator* inv, const Element& e) {
 
 }  // namespace
 
+Element NewLine(Vertex from, Vertex to, int width, int layer) {
+  Element e = NewListElement(kLine, width, layer);
+  e.x1 = from.x;
+  e.y1 = from.y;
+  e.x2 = to.x;
+  e.y2 = to.y;
+  return e;
+}
+
 Element NewTrack(int width, int layer) {
   return NewListElement(kTrack, width, layer);
 }

@@ -15,6 +15,8 @@ class Invalidator {
   virtual void InvalidateElement(const Element& e) = 0;
 };
 
+// No tool makes lines; they come from files (and from the example generator).
+Element NewLine(Vertex from, Vertex to, int width, int layer);
 Element NewTrack(int width, int layer);
 Element NewArea(int width, int layer);
 Element NewPad(Vertex centre, int outerRadius, int holeRadius, int layer, int shape);

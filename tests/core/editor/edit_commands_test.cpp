@@ -12,14 +12,8 @@ Element TrackOf(std::initializer_list<Vertex> points) {
 }
 
 Element Line(int x1, int y1, int x2, int y2) {
-  Element l;
-  l.kind = kLine;
-  l.x1 = static_cast<std::int16_t>(x1);
-  l.y1 = static_cast<std::int16_t>(y1);
-  l.x2 = static_cast<std::int16_t>(x2);
-  l.y2 = static_cast<std::int16_t>(y2);
-  l.layer = kCopper1;
-  return l;
+  return NewLine({static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)},
+                 {static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)}, 0, kCopper1);
 }
 
 Document With(std::initializer_list<Element> elements, bool selectAll = true) {

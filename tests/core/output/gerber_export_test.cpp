@@ -20,15 +20,8 @@ Vertex V(int x, int y) {
 }
 
 Element Line(int x1, int y1, int x2, int y2, int width, int layer) {
-  Element e;
-  e.kind = kLine;
-  e.x1 = static_cast<std::int16_t>(x1);
-  e.y1 = static_cast<std::int16_t>(y1);
-  e.x2 = static_cast<std::int16_t>(x2);
-  e.y2 = static_cast<std::int16_t>(y2);
-  e.width = static_cast<std::int16_t>(width);
-  e.layer = static_cast<std::uint8_t>(layer);
-  return e;
+  return NewLine({static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)},
+                 {static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)}, width, layer);
 }
 
 Element WithVertices(Element e, std::initializer_list<Vertex> points) {

@@ -14,13 +14,8 @@ Element Track(int width, int layer, std::initializer_list<Vertex> vs) {
 }
 
 Element Line(int x1, int y1, int x2, int y2, int width, int layer = 1) {
-  Element e;
-  e.kind = kLine;
-  e.layer = static_cast<std::uint8_t>(layer);
-  e.x1 = static_cast<std::int16_t>(x1), e.y1 = static_cast<std::int16_t>(y1);
-  e.x2 = static_cast<std::int16_t>(x2), e.y2 = static_cast<std::int16_t>(y2);
-  e.width = static_cast<std::int16_t>(width);
-  return e;
+  return NewLine({static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)},
+                 {static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)}, width, layer);
 }
 
 using Band = std::array<Vertex, 4>;
