@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the editor need, when any is missing.
 # Safe to run again. Usage: scripts/deps.sh [extra package ...]
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation2
+packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev zlib1g-dev fonts-liberation2
           xvfb xauth xdotool imagemagick poppler-utils gerbv clang libclang-rt-14-dev "$@")
 missing=()
 for p in "${packages[@]}"; do

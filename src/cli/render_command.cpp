@@ -1,15 +1,18 @@
 // render: the drawing area as a PNG image.
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/png_stream.h"
 #include "core/document/file_io.h"
 #include "core/document/layout_file.h"
 #include "core/view/layout_painter.h"
+#include "core/view/view_transform.h"
 #include "core/view/zoom.h"
 #include "ui/canvas/qt_canvas.h"
 
@@ -17,9 +20,14 @@ namespace kuprova::cli {
 
 namespace {
 
-// A damaged file may claim any board size; beyond this many pixels (1 GiB of image) the render
-// refuses instead of trying to allocate.
-constexpr long long kMaxPixels = 1LL << 28;
+// The largest image a board the editor allows (300 mm square) gives at the closest zoom, and the
+// widest row it can have. A damaged file may claim any board size; beyond these the render
+// refuses instead of working for hours.
+constexpr long long kMaxPixels = 30001LL * 30001LL;
+constexpr int kMaxSide = 1 << 20;
+// The image is painted and written in horizontal strips of at most this many bytes, so that
+// memory stays bounded whatever the size.
+constexpr long long kStripBytes = 8LL << 20;
 
 int ParseNumber(const std::string& option, const std::string& text, int lo, int hi) {
   std::size_t used = 0;
@@ -81,7 +89,7 @@ int Render(const Args& args) {
   ReadLayout(files[0], doc);
   const double zoom = ZoomFactorOf(zoomPosition);
   const SurfaceSize size = SurfaceSizeFor(zoom, doc.boardWidth, doc.boardHeight);
-  if (size.width <= 0 || size.height <= 0 ||
+  if (size.width <= 0 || size.height <= 0 || size.width > kMaxSide || size.height > kMaxSide ||
       static_cast<long long>(size.width) * size.height > kMaxPixels)
     throw FileError(files[0], "board of " + std::to_string(doc.boardWidth) + " x " +
                                   std::to_string(doc.boardHeight) + " units gives an image of " +
@@ -97,21 +105,36 @@ int Render(const Args& args) {
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
 
-  QImage image(size.width, size.height, QImage::Format_RGB32);
-  if (image.isNull()) throw FileError(files[1], "not enough memory for the image");
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setTransform(QtCanvas::BoardTransform(zoom));
-    QtCanvas canvas(painter);
-    PaintLayout(canvas, doc, layers, zoom, kNoClip);
-  }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw FileError(files[1], "cannot encode the image");
+  const int rows =
+      static_cast<int>(std::clamp<long long>(kStripBytes / (4LL * size.width), 1, size.height));
+  QImage strip(size.width, rows, QImage::Format_RGB32);
+  if (strip.isNull()) throw FileError(files[1], "not enough memory for the image");
+  std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(size.width));
   AtomicFile out(files[1]);
-  out.Write(png.constData(), static_cast<std::size_t>(png.size()));
+  PngStreamWriter png(out, static_cast<std::uint32_t>(size.width),
+                      static_cast<std::uint32_t>(size.height));
+  for (int top = 0; top < size.height; top += rows) {
+    const int n = std::min(rows, size.height - top);
+    strip.fill(Qt::white);
+    {
+      // The strip is the drawing area scrolled down to it, painted as the editor paints a
+      // scrolled view: the same pixels as one image would hold.
+      QPainter painter(&strip);
+      painter.setTransform(QtCanvas::BoardTransform(zoom, 0, top));
+      QtCanvas canvas(painter);
+      PaintLayout(canvas, doc, layers, zoom, LogicalClipOf({0, top, size.width, top + n}, zoom));
+    }
+    for (int y = 0; y < n; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+      for (int x = 0; x < size.width; ++x) {
+        rgb[3 * x] = static_cast<std::uint8_t>(qRed(line[x]));
+        rgb[3 * x + 1] = static_cast<std::uint8_t>(qGreen(line[x]));
+        rgb[3 * x + 2] = static_cast<std::uint8_t>(qBlue(line[x]));
+      }
+      png.WriteRow(rgb.data());
+    }
+  }
+  png.Finish();
   out.Commit();
   return 0;
 }

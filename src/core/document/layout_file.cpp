@@ -1,6 +1,7 @@
 #include "core/document/layout_file.h"
 
 #include <bit>
+#include <optional>
 #include <unordered_map>
 
 #include "core/document/element_codec.h"
@@ -80,11 +81,16 @@ class Parser {
 
 }  // namespace
 
-int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, ElementList& out) {
+namespace {
+
+// The version is handed out as soon as the header is read, so that a caller can still prepare
+// what was read before damage.
+void ParseLayoutInto(ByteSource& src, std::int32_t& width, std::int32_t& height, ElementList& out,
+                     int& version) {
   std::uint8_t head[kLayoutHeaderSize];
   if (!src.Read(head, sizeof head))
     throw LayoutFormatError("file is too short to be a layout (it ends inside the header)");
-  const int version = LayoutVersion(GetU32(head));
+  version = LayoutVersion(GetU32(head));
   width = static_cast<std::int32_t>(GetU32(head + 4));
   height = static_cast<std::int32_t>(GetU32(head + 8));
   const int n = GetI16(head + 12);
@@ -104,6 +110,13 @@ int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, Elem
       throw;
     }
   }
+}
+
+}  // namespace
+
+int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, ElementList& out) {
+  int version = 0;
+  ParseLayoutInto(src, width, height, out, version);
   return version;
 }
 
@@ -178,19 +191,23 @@ void ConvertOldGroupNumbers(ElementList& elements) {
 
 int ReadLayout(const std::string& path, Document& doc) {
   FileSource src(path);
-  int version;
+  int version = 0;
+  std::optional<FileError> failure;
   try {
-    version = ParseLayout(src, doc.boardWidth, doc.boardHeight, doc.elements);
+    ParseLayoutInto(src, doc.boardWidth, doc.boardHeight, doc.elements, version);
   } catch (const LayoutFormatError& e) {
-    if (src.error()) throw FileError(path, "cannot read file: " + SystemMessage(src.error()));
-    throw FileError(path, e.what());
+    failure = src.error() ? FileError(path, "cannot read file: " + SystemMessage(src.error()))
+                          : FileError(path, e.what());
   } catch (const std::bad_alloc&) {
-    throw FileError(path, "not enough memory to read the layout");
+    failure = FileError(path, "not enough memory to read the layout");
   }
+  // What was read before damage is prepared exactly as a whole file is: damaged group ids
+  // (0, negative) would otherwise tie unrelated elements together.
   DropDegenerate(doc.elements);
   doc.TakeUndoSnapshot();
   CompactGroupIds(doc.elements);
   if (version == 1) ConvertOldGroupNumbers(doc.elements);
+  if (failure) throw *failure;
   return version;
 }
 

@@ -43,7 +43,8 @@ void ConvertOldGroupNumbers(ElementList& elements);
 
 // Appends the layout of a file to the document as the editor opens it: read, drop degenerate
 // tracks and areas, take the undo snapshot, compact group ids and convert version-1 groups.
-// Throws FileError naming the file; elements read before damage stay in the element list.
+// Throws FileError naming the file; elements read before damage stay in the element list and go
+// through the same steps.
 // Returns the format version.
 int ReadLayout(const std::string& path, Document& doc);
 

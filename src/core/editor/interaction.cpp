@@ -195,8 +195,16 @@ void Interaction::MouseDown(MouseButton button, KeyState keys, PixelPoint p) {
     skipPress_ = false;
     return;
   }
-  if (button == MouseButton::kLeft) LeftPress(keys, p);
-  if (button == MouseButton::kRight) RightPress(keys, p);
+  try {
+    if (button == MouseButton::kLeft) LeftPress(keys, p);
+    if (button == MouseButton::kRight) RightPress(keys, p);
+  } catch (...) {
+    // A press that fails half-way (a full list) must not keep the pointer confined: the error
+    // box that follows could not be clicked.
+    if (Drawing(state_.tool) && state_.gesture) EndFigure();
+    host_.ConfineCursor(false);
+    throw;
+  }
 }
 
 void Interaction::PointerPress(KeyState keys, PixelPoint p) {
@@ -561,10 +569,15 @@ void Interaction::FinishArea() {
   state_.gesture = false;
 }
 
-void Interaction::DeleteLastVertex() {
+void Interaction::DeleteLastVertex(bool bandWasShown) {
   if (!Drawing(state_.tool)) return;
   Element* figure = Figure();
-  if (!figure || figure->vertices.size() <= 1) return;
+  if (!figure) return;
+  if (figure->vertices.size() <= 1) {
+    // Nothing to remove, but the rubber band that the Delete key erased comes back.
+    if (bandWasShown && !feedback_.trackRubberBand) ToggleRubberBand();
+    return;
+  }
   if (feedback_.trackRubberBand) ToggleRubberBand();
   Invalidate(*figure);
   figure->vertices.pop_back();

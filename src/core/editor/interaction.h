@@ -95,8 +95,9 @@ class Interaction {
   void EraseFeedbackAndRepaint();
   // Ends an area under construction; a degenerate one is removed.
   void FinishArea();
-  // The Delete key while a track or area is drawn takes back its last vertex.
-  void DeleteLastVertex();
+  // The Delete key while a track or area is drawn takes back its last vertex. bandWasShown: the
+  // rubber band was shown before the key's deleting of the selection erased it.
+  void DeleteLastVertex(bool bandWasShown);
   // The application became idle; erases the figures that follow the pointer (not the rubber band
   // of a track) when the pointer is no longer over the drawing area.
   void Idle(bool pointerOverDrawingArea);

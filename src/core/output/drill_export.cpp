@@ -4,14 +4,15 @@
 #include <charconv>
 
 #include "core/document/file_io.h"
-#include "core/view/bounds.h"
 
 namespace kuprova {
 
 namespace {
 
+// Every pad with a hole is drilled, whatever its shape byte says: an unknown shape only leaves
+// the pad figure undrawn, and a missing hole would spoil the board.
 bool IsDrilled(const Element& e) {
-  return e.kind == kPad && HasBounds(e) && e.y2 > 0;
+  return e.kind == kPad && e.y2 > 0;
 }
 
 void AppendInt(std::string& s, long long v) {

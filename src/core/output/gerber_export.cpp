@@ -176,7 +176,8 @@ void PlotLayer(TGerberFile& gf, const ElementList& elements, std::int32_t width,
   if (!stop) {
     gf.BeginClear();
     for (const Element& e : elements) {
-      if (e.kind != kPad || !HasBounds(e) || !PassesLayerFilter(e, o.layer)) continue;
+      // Holes of pads of an unknown shape too: only their figure is left out.
+      if (e.kind != kPad || !PassesLayerFilter(e, o.layer)) continue;
       gf.MoveTo(e.x1, e.y1 + h);
       const int hole = o.Koernen ? 15 : e.y2;
       gf.SetPenwidth(2 * hole);

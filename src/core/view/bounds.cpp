@@ -56,6 +56,17 @@ Rect ElementBounds(const Element& e) {
   }
 }
 
+Rect DrawnBounds(const Element& e) {
+  Rect b = ElementBounds(e);
+  if (!e.HasVertexList() || !HasBounds(e)) return b;
+  const int m = std::max(0, MarkerRadius(e) - std::max(HalfWidth(e), 0));
+  if (m == 0) return b;
+  auto clamp = [](int v) {
+    return static_cast<std::int16_t>(std::clamp<int>(v, INT16_MIN, INT16_MAX));
+  };
+  return {clamp(b.left - m), clamp(b.top - m), clamp(b.right + m), clamp(b.bottom + m)};
+}
+
 }  // namespace kuprova
 
 namespace kuprova {

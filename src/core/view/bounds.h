@@ -65,8 +65,12 @@ int SelectInRect(ElementList& list, const LayerView& layers, Vertex p1, Vertex p
                  Invalidator* inv = nullptr);
 
 // The element's bounding box intersects r.
+// What drawing the element may cover: its box, and for tracks and areas also the vertex markers
+// a selection adds, which reach past a thin track. Selecting and deselecting repaint this much.
+Rect DrawnBounds(const Element& e);
+
 inline bool ElementInClip(const Rect& r, const Element& e) {
-  return HasBounds(e) && RectsIntersect(ElementBounds(e), r);
+  return HasBounds(e) && RectsIntersect(DrawnBounds(e), r);
 }
 
 }  // namespace kuprova

@@ -7,9 +7,14 @@
 namespace kuprova {
 
 // To the nearest integer, exact halves to the even neighbour: Round(2.5) = 2, Round(3.5) = 4.
-// Relies on the default rounding mode, which nothing in the program changes.
+// Relies on the default rounding mode, which nothing in the program changes. Values beyond the
+// int range (a damaged board size of two billion units, times a factor) saturate instead of
+// being undefined.
 inline int Round(double v) {
-  return static_cast<int>(std::nearbyint(v));
+  const double r = std::nearbyint(v);
+  if (!(r > -2147483648.0)) return r < 0 ? INT32_MIN : 0;  // NaN gives 0
+  if (r > 2147483647.0) return INT32_MAX;
+  return static_cast<int>(r);
 }
 
 // Logical rectangle. Normalised means left <= right and top <= bottom; as y grows upward, the

@@ -12,32 +12,37 @@ namespace kuprova {
 void PaintBoard(Canvas& c, std::int32_t W, std::int32_t H, double zoom, double gridStep,
                 const Rect& clip) {
   const int p = Round(1 / zoom);
+  // Board sizes come from files as they are; near the 32-bit limits the edges are computed wider
+  // and clamped to what the canvas takes.
+  auto edge = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  };
   c.SetBrushColour(kBoardYellow);
   c.SetBrushStyle(BrushStyle::kSolid);
   c.SetPenStyle(PenStyle::kSolid);
   c.SetPenMix(PenMix::kCopy);
   c.SetPenColour(kBlack);
   c.SetPenWidth(0);
-  c.Rectangle(0, 0, W + p, -H - p);
+  c.Rectangle(0, 0, edge(std::int64_t{W} + p), edge(-std::int64_t{H} - p));
 
   const double s = EffectiveGridStep(gridStep);
   if (!(s > 4 * p)) return;
   c.SetPenColour(kSilver);
   c.SetPenWidth(p);
   // A line is skipped only when it lies wholly outside the clip, pen width included.
-  const int nh = static_cast<int>(std::trunc((H - 1) / s));
+  const int nh = static_cast<int>(std::trunc((H - 1.0) / s));
   for (int i = 1; i <= nh; ++i) {
     const int y = Round(s * i);
     if (-y + p < clip.top || -y - p > clip.bottom) continue;
     c.MoveTo(p, -y);
     c.LineTo(W, -y);
   }
-  const int nv = static_cast<int>(std::trunc((W - 1) / s));
+  const int nv = static_cast<int>(std::trunc((W - 1.0) / s));
   for (int i = 1; i <= nv; ++i) {
     const int x = Round(s * i);
     if (x + p < clip.left || x - p > clip.right) continue;
     c.MoveTo(x, -p);
-    c.LineTo(x, -H);
+    c.LineTo(x, edge(-std::int64_t{H}));
   }
 }
 

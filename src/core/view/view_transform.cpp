@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/view/bounds.h"
 
@@ -10,26 +11,38 @@ namespace kuprova {
 
 namespace {
 
-std::int16_t ToUnit(int v) {
-  return static_cast<std::int16_t>(v);
+constexpr int kUnitMin = std::numeric_limits<std::int16_t>::min();
+constexpr int kUnitMax = std::numeric_limits<std::int16_t>::max();
+
+// A pointer far beyond a large board lies outside the 16-bit range; it stays at the range's
+// edge instead of wrapping round to the other side of the board.
+std::int16_t ToUnit(double v) {
+  return static_cast<std::int16_t>(Round(std::clamp<double>(v, kUnitMin, kUnitMax)));
 }
 
+// The nearest grid point, or the next one towards zero when that one would leave the range.
 int SnapCoordinate(int v, double gridStep) {
   if (gridStep >= kFineGridLimit) {
     const int s = Round(gridStep);
-    return s * Round(static_cast<double>(v) / s);
+    int k = Round(static_cast<double>(v) / s);
+    while (k != 0 && (s * k < kUnitMin || s * k > kUnitMax)) k += k > 0 ? -1 : 1;
+    return s * k;
   }
-  return Round(kFineGridStep * Round(v / kFineGridStep));
+  int k = Round(v / kFineGridStep);
+  while (k != 0 && (Round(kFineGridStep * k) < kUnitMin || Round(kFineGridStep * k) > kUnitMax))
+    k += k > 0 ? -1 : 1;
+  return Round(kFineGridStep * k);
 }
 
 }  // namespace
 
 Vertex SnapToGrid(Vertex p, double gridStep) {
-  return {ToUnit(SnapCoordinate(p.x, gridStep)), ToUnit(SnapCoordinate(p.y, gridStep))};
+  return {static_cast<std::int16_t>(SnapCoordinate(p.x, gridStep)),
+          static_cast<std::int16_t>(SnapCoordinate(p.y, gridStep))};
 }
 
 Vertex PixelToLogical(PixelPoint p, double zoom, bool snap, double gridStep) {
-  Vertex v{ToUnit(Round(p.x / zoom)), ToUnit(Round(-p.y / zoom))};
+  Vertex v{ToUnit(p.x / zoom), ToUnit(-p.y / zoom)};
   return snap ? SnapToGrid(v, gridStep) : v;
 }
 
@@ -88,7 +101,7 @@ AutoScrollPlan AutoScroll(int x, int y, ScrollState& s, int increment, SurfaceSi
 
 PixelRect InvalidationRect(const Element& e, double zoom, int hpos, int vpos) {
   if (!HasBounds(e)) return {};
-  const Rect b = ElementBounds(e);
+  const Rect b = DrawnBounds(e);
   const PixelPoint a = LogicalToPixel({b.left, b.top}, zoom, hpos, vpos);
   const PixelPoint c = LogicalToPixel({b.right, b.bottom}, zoom, hpos, vpos);
   // A negative width (damaged data) must not shrink the rectangle below the box.

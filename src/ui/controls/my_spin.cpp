@@ -1,6 +1,7 @@
 #include "ui/controls/my_spin.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -219,6 +220,10 @@ void TMySpinEdit::keyPressEvent(QKeyEvent* e) {
   }
   if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)) {
     if (!PasteAllowed()) return;
+    if (typingLimit_ > 0 && e->matches(QKeySequence::Paste)) {
+      insert(QApplication::clipboard()->text().left(std::max(RoomToType(), 0)));
+      return;
+    }
     QLineEdit::keyPressEvent(e);
     return;
   }
@@ -235,13 +240,17 @@ void TMySpinEdit::keyPressEvent(QKeyEvent* e) {
       const bool accepted = c.isDigit() && c.unicode() < 0x80
                                 ? true
                                 : c == QChar('+') || c == QChar('-') || c == QChar('.');
-      if (!accepted || !editorEnabled_) {
+      if (!accepted || !editorEnabled_ || (typingLimit_ > 0 && RoomToType() <= 0)) {
         Beep();
         return;
       }
     }
   }
   QLineEdit::keyPressEvent(e);
+}
+
+int TMySpinEdit::RoomToType() const {
+  return typingLimit_ - static_cast<int>(text().size() - selectedText().size());
 }
 
 void TMySpinEdit::focusInEvent(QFocusEvent* e) {

@@ -83,6 +83,10 @@ class TMySpinEdit : public QLineEdit {
   void SetEditorEnabled(bool on) { editorEnabled_ = on; }
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool on) { autoSelect_ = on; }
+  // The most characters the user may type or paste (0: no limit). Unlike QLineEdit's maximum
+  // length it never cuts a text the program sets: 12.34 stays 12.34.
+  int TypingLimit() const { return typingLimit_; }
+  void SetTypingLimit(int n) { typingLimit_ = n; }
   TMySpinButton* Button() const { return button_; }
 
   virtual void UpClick();
@@ -113,6 +117,7 @@ class TMySpinEdit : public QLineEdit {
   // Writes the value again when the clamp rule would change it.
   void ReclampIfNeeded();
   bool PasteAllowed() const { return editorEnabled_ && !isReadOnly(); }
+  int RoomToType() const;
 
   TMySpinButton* button_;
   float min_ = 0.0f;
@@ -121,6 +126,7 @@ class TMySpinEdit : public QLineEdit {
   int decimals_ = 0;
   bool editorEnabled_ = true;
   bool autoSelect_ = true;
+  int typingLimit_ = 0;
 };
 
 }  // namespace kuprova::ui

@@ -75,8 +75,9 @@ void TForm1::OpenFile(const QString& name) {
     return;
   }
   if (!SaveChangesPrompt()) return;
-  if (!ReadLayoutFile(name)) return;
-  fileName_ = QFileInfo(name).absoluteFilePath();
+  // After a failed read the board holds a salvaged part of another file: a save must ask for a
+  // name instead of overwriting the file that was open before.
+  fileName_ = ReadLayoutFile(name) ? QFileInfo(name).absoluteFilePath() : QString();
   UpdateCaption();
 }
 

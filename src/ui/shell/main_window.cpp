@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusTipEvent>
@@ -41,6 +42,25 @@ void SetHint(QAction* a, const QString& hint) {
   const int bar = hint.indexOf('|');
   a->setToolTip(bar < 0 ? hint : hint.left(bar));
   a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+// Tooltips wait this long before they show: long enough not to cover the board while drawing.
+constexpr int kHintPause = 3000;
+
+class HintPauseStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintPause;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// The pause is the application's, as tooltips are; a second window keeps the style it finds.
+void SetHintPause() {
+  if (dynamic_cast<HintPauseStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new HintPauseStyle(QApplication::style()->name()));
 }
 
 }  // namespace
@@ -138,6 +158,7 @@ void TForm1::FormCreate() {
 
   rulerInches_ = false;
   SB_Einheit->setText("M");
+  SetHintPause();
   SB_Standard->setChecked(true);
   SB_StandardClick();
 }
@@ -275,7 +296,7 @@ void TForm1::BuildToolPanel() {
     se->SetMaxValue(max);
     se->SetNachkommaStellen(decimals);
     se->SetIncrement(0.1f);
-    se->setMaxLength(4);
+    se->SetTypingLimit(4);
     return se;
   };
   auto makePanel = [this](const char* name, int top, int height, const QString& hint) {
@@ -428,13 +449,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (w == first && w->window() == this) FormKeyDown(static_cast<QKeyEvent*>(e));
   }
-  // The markers follow the pointer only while it is over the drawing area.
-  // Leaving the drawing area takes away the figures that follow the pointer (the application's
-  // idle handler did this once the pointer was over another window).
-  if (watched == PaintBox1 && e->type() == QEvent::Leave) {
+  // The markers follow the pointer only while it is over the drawing area. Leaving the scroll
+  // box (not merely the board for the margin beside it or a scroll bar) takes away the figures
+  // that follow the pointer.
+  if (watched == ScrollBoxEx1 && e->type() == QEvent::Leave) {
     if (mouse_) mouse_->interaction().Idle(false);
     HScalePaintBox->HideMarker();
     VScalePaintbox->HideMarker();
+  }
+  // Status tips stop at their window; those of the floating tool panel and the other windows
+  // this one owns reach the status line all the same.
+  if (e->type() == QEvent::StatusTip && watched != this) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->isWindow() && w->parentWidget() && w->parentWidget()->window() == this) {
+      ShowHintText(static_cast<QStatusTipEvent*>(e)->tip());
+      return true;
+    }
   }
   if (e->type() == QEvent::ToolTip && !showHints_) {
     auto* w = qobject_cast<QWidget*>(watched);

@@ -56,7 +56,6 @@ void TMouseHost::Move(QMouseEvent* e) {
   if (focus && (focus == form_.SE_Breite || focus == form_.SE_Raster || focus == form_.SE_Innen ||
                 focus == form_.SE_Aussen))
     form_.ScrollBoxEx1->setFocus();
-  KeepPointerInside(e);
   Guarded([&] { interaction_.MouseMove(KeysOf(e), PixelOf(e)); });
 }
 
@@ -69,23 +68,41 @@ void TMouseHost::Release(QMouseEvent* e) {
   });
 }
 
-// The drawing area takes every mouse event while the pointer is confined, so that moves outside
-// it come here and the pointer is put back inside.
+// While a track or an area is drawn the pointer stays inside the scroll box, scroll bars and the
+// margin beside the board included. Nothing is grabbed: a click on a scroll bar scrolls and a
+// click on the margin adds no vertex. The pointer is put back whenever it moves outside, seen by
+// every mouse move of the program and, for moves outside its windows, by a short poll.
 void TMouseHost::ConfineCursor(bool on) {
   if (on == confined_) return;
   confined_ = on;
-  if (on)
-    form_.PaintBox1->grabMouse();
-  else
-    form_.PaintBox1->releaseMouse();
+  if (on) {
+    qApp->installEventFilter(&fence_);
+    fence_.poll.start();
+  } else {
+    qApp->removeEventFilter(&fence_);
+    fence_.poll.stop();
+  }
 }
 
-void TMouseHost::KeepPointerInside(QMouseEvent* e) {
-  const EditorState& s = form_.state();
-  if (!confined_ || !s.gesture || (s.tool != Tool::kTrack && s.tool != Tool::kArea)) return;
+TMouseHost::Fence::Fence(TMouseHost& host) : host_(host) {
+  poll.setInterval(15);
+  connect(&poll, &QTimer::timeout, this, [this] { host_.KeepPointerInside(); });
+}
+
+bool TMouseHost::Fence::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseMove) host_.KeepPointerInside();
+  return QObject::eventFilter(watched, e);
+}
+
+void TMouseHost::KeepPointerInside() {
+  // A modal box (an error while drawing) or another program in front frees the pointer.
+  if (!confined_ || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+      QGuiApplication::applicationState() != Qt::ApplicationActive)
+    return;
   QWidget* frame = form_.ScrollBoxEx1;
+  if (!frame->isVisible()) return;
   const QRect area(frame->mapToGlobal(QPoint(0, 0)), frame->size());
-  const QPoint at = e->globalPosition().toPoint();
+  const QPoint at = QCursor::pos();
   const QPoint inside(std::clamp(at.x(), area.left(), area.right()),
                       std::clamp(at.y(), area.top(), area.bottom()));
   if (inside != at) QCursor::setPos(inside);

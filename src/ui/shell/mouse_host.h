@@ -2,7 +2,9 @@
 // window (zoom, scrolling, repainting, menus, the pointer) answered by TForm1 and its controls.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include "core/editor/interaction.h"
 
@@ -46,17 +48,29 @@ class TMouseHost : public InteractionHost {
   void TakeOverSelection() override;
 
   bool cursorConfined() const { return confined_; }
+  // Puts the pointer back inside the scroll box when it is confined and has left it.
+  void KeepPointerInside();
 
  private:
+  // Watches the program's mouse moves and polls the pointer while it is confined.
+  class Fence : public QObject {
+   public:
+    explicit Fence(TMouseHost& host);
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    QTimer poll;
+
+   private:
+    TMouseHost& host_;
+  };
+
   QPoint Global(PixelPoint at) const;
-  // While a track or an area is drawn the pointer stays inside the drawing area's frame.
-  void KeepPointerInside(QMouseEvent* e);
   template <typename F>
   void Guarded(F action);
 
   TForm1& form_;
   Interaction interaction_;
   bool confined_ = false;
+  Fence fence_{*this};
 };
 
 }  // namespace kuprova::ui

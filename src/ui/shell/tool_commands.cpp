@@ -55,17 +55,21 @@ void TForm1::SB_StandardClick() {
   SelectToolButton(Tool::kPointer);
 }
 
+// The width and the pad sizes are shown again while the selection still exists: when the shown
+// text changes (a typed value beyond the limits is clamped), the change reaches the selected
+// elements before the tool deselects them.
 void TForm1::SB_LineClick() {
   LeaveTool();
-  SelectTool(state_, doc_, Tool::kTrack);
+  state_.tool = Tool::kTrack;
   SetTrackWidth(state_.trackWidth);
+  SelectTool(state_, doc_, Tool::kTrack);
   EraseFeedback();
   SelectToolButton(Tool::kTrack);
 }
 
 void TForm1::SB_CircleClick() {
   LeaveTool();
-  SelectTool(state_, doc_, Tool::kPad);
+  state_.tool = Tool::kPad;
   SE_Innen->SetMinValue(0.0f);
   SE_Innen->SetMaxValue(99.9f);
   SE_Aussen->SetMinValue(0.0f);
@@ -73,6 +77,7 @@ void TForm1::SB_CircleClick() {
   SetPadOuterSize(2 * state_.padOuterRadius);
   SetPadInnerSize(2 * state_.padInnerRadius);
   SetPadShape(state_.padShape);
+  SelectTool(state_, doc_, Tool::kPad);
   EraseFeedback();
   SelectToolButton(Tool::kPad);
 }
@@ -256,8 +261,9 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
   // The enabling first, so that the next short-cut finds the right state.
   BearbeitenClick();
   if (e->key() == Qt::Key_Delete) {
+    const bool band = mouse_->interaction().feedback().trackRubberBand;
     SB_DelClick();
-    mouse_->interaction().DeleteLastVertex();
+    mouse_->interaction().DeleteLastVertex(band);
   }
 }
 

@@ -307,6 +307,30 @@ TEST_F(TempDir, DamagedFileNamesTheFileAndKeepsWhatWasRead) {
   }
   EXPECT_EQ(doc.elements.size(), 1u);
   EXPECT_THROW(ReadLayout(Path("missing.LAY"), doc), FileError);
+}
+
+// What was read before damage goes through the same load steps as a whole file: degenerate
+// tracks dropped, the undo snapshot taken, damaged group ids compacted to 1..n.
+TEST_F(TempDir, DamagedFileSalvageIsPreparedAsAWholeFileIs) {
+  const std::string path = Path("groups.LAY");
+  Bytes b;
+  b.Header(2, 100, 100, 5);
+  b.Block(kPad, 0, 0, 10, 5, 0, 1, 1).I16(1).I16(-1);                 // group -1
+  b.Block(kPad, 50, 0, 10, 5, 0, 1, 1).I16(1).I16(0);                 // group 0
+  b.Block(kPad, 90, 0, 10, 5, 0, 1, 1).I16(0);                        // no group
+  b.Block(kTrack, 0, 0, 0, 0, 10, 1, 0).I16(0).I16(1).I16(5).I16(5);  // one vertex
+  b.Block(kPad, 0, 0, 10, 5, 0, 1, 1).I16(3);                         // cut short
+  Spit(path, b.b);
+  Document doc;
+  EXPECT_THROW(ReadLayout(path, doc), FileError);
+  ASSERT_EQ(doc.elements.size(), 3u);
+  EXPECT_EQ(doc.elements[0].groups, std::vector<std::int16_t>{1});
+  EXPECT_EQ(doc.elements[1].groups, std::vector<std::int16_t>{2});
+  EXPECT_TRUE(doc.elements[2].groups.empty());
+  EXPECT_EQ(doc.undoSnapshot.size(), 3u);
+  // Selecting the element of the damaged group no longer takes the ungrouped one along.
+  SelectWithGroup(doc.elements, 0, true);
+  EXPECT_EQ(doc.elements[2].selected, 0);
   EXPECT_THROW(ReadLayout(dir_.string(), doc), FileError);
 }
 

@@ -64,6 +64,43 @@ TEST_F(InteractionFaults, FailedAreaStartLeavesNoFigureUnderConstruction) {
   EXPECT_EQ(old->vertices, finished.vertices) << "the finished area got the new vertices";
 }
 
+// A press of the track or area tool confines the pointer; when the list is full the press fails,
+// and the pointer must be free again for the error box.
+TEST_F(InteractionFaults, AFailedPressReleasesThePointer) {
+  for (Tool t : {Tool::kTrack, Tool::kArea}) {
+    doc.elements.assign(kListCapacity, NewPad({5000, -5000}, 70, 40, 1, 1));
+    Use(t);
+    EXPECT_THROW(Press(127, 127), ListCapacityError);
+    EXPECT_FALSE(host.confined);
+    EXPECT_FALSE(state.gesture);
+  }
+  // A track under construction whose next vertex does not fit is ended as well.
+  doc.elements.assign(kListCapacity - 1, NewPad({5000, -5000}, 70, 40, 1, 1));
+  Use(Tool::kTrack);
+  Left(25, 25);
+  ASSERT_TRUE(host.confined);
+  doc.elements.back().vertices.resize(kListCapacity, Vertex{254, -254});
+  Move(76, 25);
+  EXPECT_THROW(Press(76, 25), ListCapacityError);
+  EXPECT_FALSE(host.confined);
+  EXPECT_FALSE(state.gesture);
+}
+
+// Far below a large board the pointer's position used to wrap round to above it: a rubber band
+// dragged downwards selected what lay above its anchor.
+TEST_F(InteractionFaults, ARubberBandBeyondTheRangeSelectsWhatItCovers) {
+  doc.boardWidth = doc.boardHeight = 30000;
+  doc.elements = {NewPad({1000, -5000}, 70, 40, 1, 1), NewPad({1000, -25000}, 70, 40, 1, 1)};
+  host.zoomPosition = 3;
+  host.scroll = {0, 0, 900, 900};
+  Use(Tool::kPointer);
+  Press(10, 500);         // (333, -16667): empty board
+  Move(600, 1000, true);  // y -33333
+  Release(600, 1000);
+  EXPECT_EQ(doc.elements[0].selected, 0);
+  EXPECT_EQ(doc.elements[1].selected, 1);
+}
+
 // The Delete key during a vertex drag removes the dragged (selected) element; the drag must not
 // carry on with whatever element now has its index.
 TEST_F(InteractionFaults, DeleteDuringVertexDragLeavesOtherElementsAlone) {

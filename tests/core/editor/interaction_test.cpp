@@ -212,7 +212,8 @@ TEST_F(InteractionTest, DeleteKeyTakesBackTheLastVertexAndFeedbackIsErasedInPair
   Move(51, 51);
   Left(51, 51);
   Move(76, 76);
-  ui.DeleteLastVertex();
+  ui.EraseFeedback();  // the Delete key deletes the selection first, which erases the band
+  ui.DeleteLastVertex(true);
   EXPECT_EQ(Vertices(0).size(), 2u);
   EXPECT_EQ(ui.anchor(), (Vertex{508, -254}));
   EXPECT_TRUE(ui.feedback().trackRubberBand);
@@ -226,6 +227,13 @@ TEST_F(InteractionTest, DeleteKeyTakesBackTheLastVertexAndFeedbackIsErasedInPair
   ui.EndFigure();
   Left(127, 127);
   EXPECT_EQ(doc.elements.size(), 2u);
+  // On a track of one vertex there is nothing to take back, but the band stays shown.
+  Move(152, 152);
+  ASSERT_TRUE(ui.feedback().trackRubberBand);
+  ui.EraseFeedback();
+  ui.DeleteLastVertex(true);
+  EXPECT_EQ(Vertices(1).size(), 1u);
+  EXPECT_TRUE(ui.feedback().trackRubberBand);
 }
 
 TEST_F(InteractionTest, AnAreaIsAnOpenOutlineUntilItIsFinished) {

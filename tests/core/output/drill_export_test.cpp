@@ -33,8 +33,8 @@ TEST(DrillExport, NoPadsNoTools) {
 }
 
 TEST(DrillExport, ToolsHitsAndCoordinates) {
-  // First pad has the largest hole; pads on every layer are drilled; pads without a hole and
-  // foreign pads are not; equal hits are not merged.
+  // First pad has the largest hole; pads on every layer are drilled, of a foreign shape too;
+  // pads without a hole are not; equal hits are not merged.
   Element foreign = Pad(700, -700, 40);
   foreign.shape = 0;
   const ElementList l = {Pad(1000, -2000, 65, kCopper2),
@@ -45,9 +45,10 @@ TEST(DrillExport, ToolsHitsAndCoordinates) {
                          Pad(200, -300, -5),
                          foreign,
                          Pad(1, -9999, 1)};
-  EXPECT_EQ(Drill(l, true), (Lines{"M48", "METRIC,TZ,000.000", "T1C1.300", "T2C0.800", "T3C0.020",
-                                   "%", "G05", "M71", "T1", "X150000Y80000", "X150000Y80000", "T2",
-                                   "X160000Y100000", "X0Y0", "T3", "X159990Y10", "M30"}));
+  EXPECT_EQ(Drill(l, true),
+            (Lines{"M48", "METRIC,TZ,000.000", "T1C1.300", "T2C0.800", "T3C0.020", "%", "G05",
+                   "M71", "T1", "X150000Y80000", "X150000Y80000", "T2", "X160000Y100000", "X0Y0",
+                   "X153000Y93000", "T3", "X159990Y10", "M30"}));
   EXPECT_EQ(DrillTools(l), (std::vector<std::int16_t>{65, 40, 1}));
 }
 

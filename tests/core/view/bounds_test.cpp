@@ -197,5 +197,22 @@ TEST(Bounds, SelectInRectTakesGroupsAndBoxes) {
   EXPECT_EQ(SelectInRect(list, v, {500, 0}, {500, -900}), 0);
 }
 
+// The vertex markers of a selected thin track reach past its box; repainting and culling must
+// take them in, or selecting shows cut markers and deselecting leaves pieces of them.
+TEST(Bounds, DrawnBoundsCoverTheVertexMarkers) {
+  const Element thin = Track(10, 1, {{1000, -1000}, {2000, -1000}});
+  EXPECT_EQ(DrawnBounds(thin), (Rect{980, -1020, 2020, -980}));
+  const PixelRect r = InvalidationRect(thin, 1.0);
+  EXPECT_LE(r.left, 980);
+  EXPECT_GE(r.right, 2020);
+  EXPECT_LE(r.top, 980);
+  EXPECT_GE(r.bottom, 1020);
+  EXPECT_TRUE(ElementInClip(Rect{2010, -1000, 2015, -990}, thin));  // only a marker's edge
+  const Element wide = Track(100, 1, {{1000, -1000}, {2000, -1000}});
+  EXPECT_EQ(DrawnBounds(wide), ElementBounds(wide));
+  const Element pad = NewPad({500, -500}, 10, 5, 1, 1);
+  EXPECT_EQ(DrawnBounds(pad), ElementBounds(pad));
+}
+
 }  // namespace
 }  // namespace kuprova

@@ -6,6 +6,7 @@
 
 #include "core/document/element_ops.h"
 #include "core/view/recording_canvas.h"
+#include "core/view/view_transform.h"
 
 namespace kuprova {
 namespace {
@@ -48,6 +49,19 @@ TEST(LayoutPainter, BoardFrameAndGridDensity) {
   rec.Clear();
   PaintBoard(rec, 16000, 10000, 0.1, 254, Rect{0, -600, 600, 0});
   EXPECT_EQ(CountPrefix(rec.calls, "MoveTo"), 4);
+}
+
+// Board sizes from damaged files reach the 32-bit limits: the frame is clamped, never overflows
+// (the sanitizer build catches the overflow), and the surface size saturates.
+TEST(LayoutPainter, BoardSizesAtTheLimits) {
+  RecordingCanvas rec;
+  PaintBoard(rec, INT32_MAX, INT32_MAX, 1.0, 254, Rect{0, -600, 600, 0});
+  EXPECT_EQ(rec.Figures().front(), "Rectangle 0,0,2147483647,-2147483648");
+  EXPECT_EQ(CountPrefix(rec.calls, "MoveTo"), 4);
+  rec.Clear();
+  PaintBoard(rec, INT32_MIN, INT32_MIN, 0.01, 254, kNoClip);
+  EXPECT_EQ(rec.Figures(), (Calls{"Rectangle 0,0,-2147483548,2147483548"}));
+  EXPECT_EQ(SurfaceSizeFor(1.0, INT32_MAX, INT32_MIN), (SurfaceSize{INT32_MAX, -2147483647}));
 }
 
 TEST(LayoutPainter, LayerOrderAndPadsLast) {

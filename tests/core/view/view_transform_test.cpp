@@ -45,6 +45,19 @@ TEST(ViewTransform, SnapToGridFollowsTheExamples) {
   }
 }
 
+// Beyond a large board the pointer's position leaves the 16-bit range: it must stay on its side
+// of the board rather than wrap round to the other.
+TEST(ViewTransform, PositionsBeyondTheRangeStayOnTheirSide) {
+  // 300 x 300 mm at zoom 3: pixel 1000 is -33333 units down.
+  EXPECT_EQ(PixelToLogical({0, 1000}, 0.03), (Vertex{0, -32768}));
+  EXPECT_EQ(PixelToLogical({1000, -1000}, 0.03), (Vertex{32767, 32767}));
+  EXPECT_EQ(PixelToLogical({5000000, 2000000000}, 0.01), (Vertex{32767, -32768}));
+  // Snapping keeps to the grid point inside the range.
+  EXPECT_EQ(PixelToLogical({0, 1000}, 0.03, true, 2540), (Vertex{0, -30480}));
+  EXPECT_EQ(PixelToLogical({1000, 1000}, 0.03, true, 254), (Vertex{32766, -32766}));
+  EXPECT_EQ(SnapToGrid({32767, -32768}, 64), (Vertex{32766, -32766}));
+}
+
 TEST(ViewTransform, SurfaceIsBoardPlusOnePixel) {
   EXPECT_EQ(SurfaceSizeFor(0.1, 16000, 10000), (SurfaceSize{1601, 1001}));
   EXPECT_EQ(SurfaceSizeFor(1.0, 16000, 10000), (SurfaceSize{16001, 10001}));

@@ -1,5 +1,6 @@
 // Editing with the mouse and the edit commands through the real window.
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 
 #include "core/view/feedback_overlay.h"
@@ -41,6 +42,38 @@ TEST_F(Editing, DrawsATrackWithACornerAndEndsItWithTheRightButton) {
             (std::vector<Vertex>{{254, -254}, {762, -254}, {1270, -762}}));
   EXPECT_EQ(form->mouse().interaction().overlay().FigureCount(), 0u);
   EXPECT_FALSE(form->mouse().cursorConfined());
+}
+
+// While a track is drawn the pointer stays inside the scroll box, but the scroll bars and the
+// margin beside the board keep their clicks: a scroll bar scrolls, the margin adds no vertex.
+TEST_F(Editing, ThePointerIsConfinedWithoutTakingTheScrollBarsClicks) {
+  Load(WriteFile("small.LAY", 3000, 1000, {}));
+  QApplication::setActiveWindow(form.get());
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({25, 25});
+  ASSERT_TRUE(form->mouse().cursorConfined());
+  QWidget* viewport = form->ScrollBoxEx1->viewport();
+  ASSERT_LT(form->PaintBox1->height() + 20, viewport->height());  // a margin below the board
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, {20, viewport->height() - 5});
+  QScrollBar* bar = form->ScrollBoxEx1->horizontalScrollBar();
+  form->SetZoomPosition(100);  // now the board is wider than the window
+  QCoreApplication::processEvents();
+  ASSERT_GT(bar->maximum(), 0);
+  ASSERT_TRUE(bar->isVisible());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 40, bar->height() / 2});
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(form->doc().elements[0].vertices.size(), 1u);
+
+  // A pointer that left the scroll box is put back at its edge.
+  const QRect box(form->ScrollBoxEx1->mapToGlobal(QPoint(0, 0)), form->ScrollBoxEx1->size());
+  QCursor::setPos(box.right() + 300, box.top() + 10);
+  form->mouse().KeepPointerInside();
+  EXPECT_EQ(QCursor::pos(), QPoint(box.right(), box.top() + 10));
+  Click({25, 25}, Qt::RightButton);
+  EXPECT_FALSE(form->mouse().cursorConfined());
+  QCursor::setPos(box.right() + 300, box.top() + 10);
+  form->mouse().KeepPointerInside();
+  EXPECT_EQ(QCursor::pos(), QPoint(box.right() + 300, box.top() + 10));
 }
 
 TEST_F(Editing, SelectMoveAndUndoWithTheMenusFollowingTheSelection) {
@@ -108,6 +141,14 @@ TEST_F(Editing, DeleteKeyWhileDrawingTakesBackTheLastVertex) {
   Click({76, 76});
   QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
   EXPECT_EQ(form->doc().elements[0].vertices.size(), 2u);
+  // On a track of one vertex the key leaves the rubber band shown.
+  Click({76, 76}, Qt::RightButton);
+  Click({127, 127});
+  QTest::mouseMove(form->PaintBox1, {178, 127});
+  ASSERT_TRUE(form->mouse().interaction().feedback().trackRubberBand);
+  QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
+  EXPECT_EQ(form->doc().elements[1].vertices.size(), 1u);
+  EXPECT_TRUE(form->mouse().interaction().feedback().trackRubberBand);
 }
 
 TEST_F(Editing, ChangingTheToolTakesTheRubberBandAway) {
@@ -133,6 +174,12 @@ TEST_F(Editing, OnlyTheLeftAndRightButtonsActAndAFullListIsReported) {
   ASSERT_EQ(prompter->asked.size(), 1u);
   EXPECT_EQ(prompter->asked[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(prompter->asked[0].text.contains("16380"));
+  // The track tool's failed press must not keep the pointer confined for the error box.
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, {50, 50});
+  EXPECT_EQ(prompter->asked.size(), 2u);
+  EXPECT_FALSE(form->mouse().cursorConfined());
+  EXPECT_FALSE(form->state().gesture);
 }
 
 TEST_F(Editing, MovingOverTheDrawingAreaTakesTheKeysFromTheValueEdits) {

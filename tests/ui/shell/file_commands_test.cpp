@@ -83,6 +83,33 @@ TEST_F(Fixture, ADamagedFileShowsItsErrorAndKeepsWhatWasRead) {
   EXPECT_EQ(form->doc().boardWidth, 5000);
 }
 
+// A failed open after another file unties the board from that file: Save asks for a name and
+// the first file stays as it was.
+TEST_F(Fixture, AFailedOpenNeverLetsSaveOverwriteThePreviousFile) {
+  const QString first =
+      WriteFile("first.LAY", 5000, 4000,
+                {NewPad({100, -100}, 50, 20, 1, 1), NewPad({900, -900}, 50, 20, 1, 1),
+                 NewPad({1900, -900}, 50, 20, 1, 1)});
+  QFile::copy(first, Path("cut.LAY"));
+  QFile cut(Path("cut.LAY"));
+  ASSERT_TRUE(cut.resize(cut.size() - 10));
+  QFile in(first);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray before = in.readAll();
+  in.close();
+
+  Load(first);
+  ASSERT_EQ(form->doc().elements.size(), 3u);
+  prompter->answers.push_back(QMessageBox::No);  // the save question for the first file
+  Load(Path("cut.LAY"));
+  EXPECT_EQ(form->doc().elements.size(), 2u);  // the salvage stays on the board
+  EXPECT_EQ(form->windowTitle(), "Kuprova");
+  form->SB_SaveClick();  // asks for a name; the dialog is cancelled
+  EXPECT_EQ(prompter->saveDialogs, 1);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), before);
+}
+
 TEST_F(Fixture, BoardSizesOfZeroOrLessKeepTheViewUsable) {
   const std::pair<std::int32_t, std::int32_t> boards[] = {
       {0, 0}, {-500, 8000}, {10000, -1}, {2000000000, 5}};

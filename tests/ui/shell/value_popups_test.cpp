@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/document/element_ops.h"
 #include "ui/controls/my_spin.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/settings.h"
@@ -82,6 +83,51 @@ TEST_F(PanelsFixture, PadEditsHoldEachOtherAtATenthOfAMillimetre) {
 
   Type(form->SE_Breite, "0.5");
   EXPECT_EQ(form->state().trackWidth, 50);
+}
+
+// The four-character limit is for typing: what the program itself shows is never cut, so that
+// merely visiting the grid edit leaves a 12.34 mm grid as it was.
+TEST_F(PanelsFixture, TheTypingLimitNeverCutsWhatTheProgramShows) {
+  form->ValuePopups->Panels().SetGrid(1234);
+  EXPECT_EQ(form->SE_Raster->text(), "12.34");
+  form->SE_Raster->setFocus();
+  form->SE_Breite->setFocus();
+  EXPECT_EQ(form->SE_Raster->text(), "12.34");
+  EXPECT_NEAR(form->state().gridStep, 1234, 0.01);
+
+  Type(form->SE_Raster, "1.2345");  // the fifth character is refused
+  EXPECT_EQ(form->SE_Raster->text(), "1.23");
+  EXPECT_NEAR(form->state().gridStep, 123, 0.01);
+}
+
+// A typed width beyond the limits reaches the selection; choosing the track tool shows the
+// clamped width, and that change reaches the selection too, before the tool deselects it.
+TEST_F(PanelsFixture, ChoosingATrackOrPadToolAppliesTheShownValueFirst) {
+  Element track = NewTrack(50, 1);
+  AppendVertex(track, {0, 0});
+  AppendVertex(track, {1000, 0});
+  track.selected = 1;
+  Element pad = NewPad({500, -500}, 100, 40, 1, 1);
+  pad.selected = 1;
+  form->doc().elements = {track, pad};
+  // Typed and not yet left, so not yet clamped.
+  auto typeWithoutLeaving = [](TMySpinEdit* edit) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "120");
+  };
+  typeWithoutLeaving(form->SE_Breite);
+  EXPECT_EQ(form->doc().elements[0].width, 12000);
+  form->SB_LineClick();
+  EXPECT_EQ(form->SE_Breite->text(), "99.9");
+  EXPECT_EQ(form->doc().elements[0].width, 9990);
+  EXPECT_EQ(form->doc().elements[0].selected, 0);
+  form->doc().elements[1].selected = 1;
+  typeWithoutLeaving(form->SE_Aussen);
+  EXPECT_EQ(form->doc().elements[1].x2, 6000);
+  form->SB_CircleClick();
+  EXPECT_EQ(form->SE_Aussen->text(), "99.9");
+  EXPECT_EQ(form->doc().elements[1].x2, 4995);
 }
 
 TEST_F(PanelsFixture, TheFocusedEditIsYellowOnARaisedPanel) {

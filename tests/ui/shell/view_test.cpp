@@ -1,3 +1,6 @@
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "core/view/feedback.h"
@@ -5,6 +8,7 @@
 #include "core/view/renderer.h"
 #include "core/view/view_transform.h"
 #include "tests/ui/shell/window_fixture.h"
+#include "ui/shell/mouse_host.h"
 
 namespace kuprova::ui {
 namespace {
@@ -109,9 +113,32 @@ TEST_F(View, MarkersFollowThePointer) {
   QTest::mouseMove(form->PaintBox1, QPoint(260, 130));
   EXPECT_EQ(form->Statuszeile->text(),
             "Правая  = Лупа - , Левая = Лупа + .Удержание = Выделен.Области");
+  // Moving from the board onto the margin or a scroll bar stays inside the scroll box: the
+  // figures and markers stay; leaving the scroll box takes them away.
+  form->toolButtons[static_cast<int>(Tool::kPad)]->click();
+  QTest::mouseMove(form->PaintBox1, QPoint(250, 130));
+  ASSERT_TRUE(form->mouse().interaction().feedback().padOutline);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(form->PaintBox1, &leave);
+  EXPECT_TRUE(form->mouse().interaction().feedback().padOutline);
+  EXPECT_TRUE(hm->isVisible());
+  QCoreApplication::sendEvent(form->ScrollBoxEx1, &leave);
+  EXPECT_FALSE(form->mouse().interaction().feedback().padOutline);
   EXPECT_FALSE(hm->isVisible());
+  EXPECT_FALSE(vm->isVisible());
+}
+
+// Tooltips wait three seconds; the status line shows the hint of a floating panel's control too.
+TEST_F(View, HintsPauseAndReachTheStatusLineFromTheFloatingPanel) {
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 3000);
+  form->findChild<QToolButton*>("SB_ToolWindow")->click();
+  ASSERT_NE(form->ToolWindow(), nullptr);
+  QWidget* button = form->toolButtons[static_cast<int>(Tool::kTrack)];
+  ASSERT_EQ(button->window(), form->ToolWindow());
+  QStatusTipEvent tip(button->statusTip());
+  ASSERT_FALSE(tip.tip().isEmpty());
+  QCoreApplication::sendEvent(button, &tip);
+  EXPECT_EQ(form->Statuszeile->text(), button->statusTip());
 }
 
 TEST_F(View, RepaintsOnlyWhatAnElementCovers) {
