@@ -44,6 +44,10 @@ class TMouseHost : public InteractionHost {
   void HideRulerMarkers() override;
   void SwitchToPointerTool() override;
   void TakeOverSelection() override;
+  WidePoint TextFrameExtent() override;
+  WidePoint StrokeTextFrameExtent() override;
+  void PlaceText(Vertex p) override;
+  void PlaceStrokeText(Vertex p) override;
 
   bool cursorConfined() const { return confined_; }
 
