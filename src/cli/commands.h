@@ -22,5 +22,6 @@ int Render(const Args& args);
 #endif
 int Gerber(const Args& args);
 int Drill(const Args& args);
+int Text(const Args& args);
 
 }  // namespace kuprova::cli

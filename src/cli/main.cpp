@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"render", kuprova::cli::Render},
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
+    {"text", kuprova::cli::Text},
 };
 
 const char kUsage[] =
@@ -31,7 +32,10 @@ const char kUsage[] =
 #endif
     "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
     "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"
-    "  drill  IN.LAY OUT.DRL [--from copper|component]\n";
+    "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
+    "  text   IN.LAY OUT.LAY \"TEXT\" --at X,Y [--height MM] [--stroke thick|normal|thin]\n"
+    "         [--fixed] [--rotation 0|90|180|270] [--layer 1..4]\n"
+    "                                stroke text as tracks; X,Y in mm from the upper left corner\n";
 
 }  // namespace
 

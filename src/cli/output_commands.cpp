@@ -92,6 +92,11 @@ int Gerber(const Args& args) {
   std::string error;
   if (!PlotteGerberfile(p.files[1], doc.elements, doc.boardWidth, doc.boardHeight, o, &error))
     throw FileError(p.files[1], error.empty() ? "cannot create file" : error);
+  if (const int texts = CountUnplottedTexts(doc.elements, layer); texts > 0)
+    std::fprintf(stderr,
+                 "kuprova-cli gerber: note: %d text%s in the system font left out (not plotted); "
+                 "stroke text is plotted\n",
+                 texts, texts == 1 ? "" : "s");
   return 0;
 }
 

@@ -174,6 +174,23 @@ TEST(GerberExportCommand, LoopsUntilClosedAndReportsEachRound) {
   EXPECT_TRUE(GerberDlg(&main)->K2->isChecked());
 }
 
+TEST(GerberExportCommand, SaysHowManySystemFontTextsWereLeftOut) {
+  QWidget main;
+  Document doc = DemoLayout();
+  doc.elements.push_back(NewText({100, -100}, "A", kPrint1, {200, -200}, -400, 0));
+  doc.elements.push_back(NewText({100, -500}, "B", kPrint1, {200, -600}, -400, 0));
+  doc.elements.push_back(NewText({100, -900}, "C", kCopper1, {200, -1000}, -400, 0));
+  TempDir dir;
+  Script s;
+  // Print 1 holds two texts, copper 2 none; a solder-stop mask never has texts.
+  s.dialogs = {Choose("B1"), Choose("K2"), Choose("LStop1")};
+  s.files = {dir / "b1.gbr", dir / "k2.gbr", dir / "m1.gbr"};
+  Gerber274Xerzeugen1Click(&main, doc, s.Prompts());
+  const QString twoLeftOut =
+      kOk + "\nТексты шрифта Windows не выводятся (пропущено: 2); чертёжный шрифт выводится.";
+  EXPECT_EQ(s.messages, (QStringList{twoLeftOut, kOk, kOk}));
+}
+
 TEST(GerberExportCommand, WriteErrorEndsTheCommandWithAnErrorReport) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   QWidget main;

@@ -49,6 +49,22 @@ struct Vertex {
   friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
+// A point or an offset computed beyond the 16 bits of stored coordinates (text extents, the
+// origin of the next character), so that long or tall texts do not wrap around.
+struct WidePoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  constexpr WidePoint() = default;
+  constexpr WidePoint(std::int32_t px, std::int32_t py) : x(px), y(py) {}
+  constexpr WidePoint(Vertex v) : x(v.x), y(v.y) {}  // NOLINT: every vertex is a wide point
+  friend bool operator==(const WidePoint&, const WidePoint&) = default;
+};
+
+// The nearest 16-bit coordinate: values beyond the range stop at its ends instead of wrapping.
+inline std::int16_t Saturate16(long long v) {
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
 class ListCapacityError : public std::length_error {
  public:
   ListCapacityError() : std::length_error("list capacity exceeded (16380 entries)") {}

@@ -69,8 +69,8 @@ class InteractionHost {
   // The tool panel takes over the drawing parameters of the selection.
   virtual void TakeOverSelection() = 0;
   // Text tools: extent of the text the frame shows, and placing the text at p.
-  virtual Vertex TextFrameExtent() { return {}; }
-  virtual Vertex StrokeTextFrameExtent() { return {}; }
+  virtual WidePoint TextFrameExtent() { return {}; }
+  virtual WidePoint StrokeTextFrameExtent() { return {}; }
   virtual void PlaceText(Vertex) {}
   virtual void PlaceStrokeText(Vertex) {}
 };

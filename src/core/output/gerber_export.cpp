@@ -201,4 +201,11 @@ bool PlotteGerberfile(const std::string& path, const ElementList& elements, std:
   return true;
 }
 
+int CountUnplottedTexts(const ElementList& elements, GerberLayer layer) {
+  int n = 0;
+  for (const Element& e : elements)
+    if (e.kind == kText && PassesLayerFilter(e, layer)) ++n;
+  return n;
+}
+
 }  // namespace kuprova

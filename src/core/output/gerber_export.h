@@ -33,6 +33,10 @@ bool IsSolderStop(GerberLayer layer);
 // mask the pads of its copper layer.
 bool PassesLayerFilter(const Element& e, GerberLayer layer);
 
+// Texts in the system font that the layer holds: the export leaves them out (stroke text, being
+// tracks, is plotted), and says so.
+int CountUnplottedTexts(const ElementList& elements, GerberLayer layer);
+
 // Plots the chosen layer of a board of width x height logical units into an opened writer, which
 // the caller closes.
 void PlotLayer(TGerberFile& gf, const ElementList& elements, std::int32_t width,

@@ -71,14 +71,13 @@ void DrawPadOutline(Canvas& c, FeedbackState& s, int activeLayer, Vertex pointer
 
 namespace {
 
-// The clamps of the frames, in the 16-bit arithmetic of the stored coordinates: nullopt when a
-// step leaves that range.
-std::optional<Vertex> ClampFrame(Vertex pointer, Vertex extent, long W, long H, bool atTop) {
+// The clamps of the frames, computed without wrapping: nullopt when the moved pointer point
+// leaves the range of the stored coordinates.
+std::optional<Vertex> ClampFrame(Vertex pointer, WidePoint extent, long W, long H, bool atTop) {
   long x = pointer.x, y = pointer.y;
   const long dx = extent.x, dy = extent.y;
-  if (!Fits16(x + dx)) return std::nullopt;
   if (x + dx > W) x = W - dx;
-  if (!Fits16(x) || !Fits16(y + dy)) return std::nullopt;
+  if (!Fits16(x)) return std::nullopt;
   if (atTop) {
     if (y + dy > 0) y = -dy;
   } else if (y + dy < -H) {
@@ -88,7 +87,7 @@ std::optional<Vertex> ClampFrame(Vertex pointer, Vertex extent, long W, long H, 
   return V(x, y);
 }
 
-void FrameRectangle(Canvas& c, int activeLayer, Vertex p, Vertex extent) {
+void FrameRectangle(Canvas& c, int activeLayer, Vertex p, WidePoint extent) {
   c.SetPenMix(PenMix::kNotXor);
   c.SetBrushStyle(BrushStyle::kClear);
   const Colour colour = FeedbackColour(activeLayer);
@@ -102,18 +101,18 @@ void FrameRectangle(Canvas& c, int activeLayer, Vertex p, Vertex extent) {
 
 }  // namespace
 
-Vertex ClampTextFrame(Vertex pointer, Vertex extent, std::int32_t W, std::int32_t H,
+Vertex ClampTextFrame(Vertex pointer, WidePoint extent, std::int32_t W, std::int32_t H,
                       Vertex& lastGood) {
   lastGood = ClampFrame(pointer, extent, W, H, false).value_or(lastGood);
   return lastGood;
 }
 
-Vertex ClampStrokeTextFrame(Vertex pointer, Vertex extent, std::int32_t W, Vertex& lastGood) {
+Vertex ClampStrokeTextFrame(Vertex pointer, WidePoint extent, std::int32_t W, Vertex& lastGood) {
   lastGood = ClampFrame(pointer, extent, W, 0, true).value_or(lastGood);
   return lastGood;
 }
 
-void DrawTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer, Vertex extent,
+void DrawTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer, WidePoint extent,
                    std::int32_t W, std::int32_t H) {
   pointer = ClampTextFrame(pointer, extent, W, H, s.lastGood);
   FrameRectangle(c, activeLayer, pointer, extent);
@@ -121,7 +120,7 @@ void DrawTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer
 }
 
 void DrawStrokeTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer,
-                         Vertex extent, std::int32_t W) {
+                         WidePoint extent, std::int32_t W) {
   pointer = ClampStrokeTextFrame(pointer, extent, W, s.lastGood);
   FrameRectangle(c, activeLayer, pointer, extent);
   s.strokeTextFrame = !s.strokeTextFrame;

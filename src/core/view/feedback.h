@@ -45,19 +45,20 @@ void DrawPadOutline(Canvas& c, FeedbackState& s, int activeLayer, Vertex pointer
                     int innerRadius, int shape, bool ringTool);
 
 // Moves the pointer so that a text frame of the given extent stays inside the board (right and
-// bottom edges); on 16-bit overflow returns lastGood instead. Stores the result in lastGood.
-Vertex ClampTextFrame(Vertex pointer, Vertex extent, std::int32_t boardWidth,
+// bottom edges); when the moved point leaves the 16-bit range, returns lastGood instead. Stores
+// the result in lastGood. The extent may be wider than 16 bits.
+Vertex ClampTextFrame(Vertex pointer, WidePoint extent, std::int32_t boardWidth,
                       std::int32_t boardHeight, Vertex& lastGood);
 // The same for the stroke-text frame, clamped at the right and the top edge.
-Vertex ClampStrokeTextFrame(Vertex pointer, Vertex extent, std::int32_t boardWidth,
+Vertex ClampStrokeTextFrame(Vertex pointer, WidePoint extent, std::int32_t boardWidth,
                             Vertex& lastGood);
 
 // The outline (20 units wide) of a text to be placed; pointer is clamped as ClampTextFrame does
 // and updated.
-void DrawTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer, Vertex extent,
+void DrawTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer, WidePoint extent,
                    std::int32_t boardWidth, std::int32_t boardHeight);
 void DrawStrokeTextFrame(Canvas& c, FeedbackState& s, int activeLayer, Vertex& pointer,
-                         Vertex extent, std::int32_t boardWidth);
+                         WidePoint extent, std::int32_t boardWidth);
 
 // Offset pointer - anchor, clamped so that the selection bounds (normalised: left = min x, top =
 // min y, right = max x, bottom = max y) stay on the board; lastGood on overflow. Stores the result

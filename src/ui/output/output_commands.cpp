@@ -55,6 +55,16 @@ void ReportError(QWidget* mainWindow, const OutputPrompts& prompts, const std::e
 
 }  // namespace
 
+QString GerberSuccessMessage(int unplottedTexts) {
+  QString text = "Datei wurde erfolgreich erstellt.";
+  if (unplottedTexts > 0)
+    text += QString(
+                "\nТексты шрифта Windows не выводятся (пропущено: %1); чертёжный шрифт "
+                "выводится.")
+                .arg(unplottedTexts);
+  return text;
+}
+
 OutputPrompts OutputPrompts::Interactive() {
   OutputPrompts p;
   p.execDialog = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
@@ -100,7 +110,7 @@ void Gerber274Xerzeugen1Click(QWidget* mainWindow, const Document& doc,
       if (PlotteGerberfile(FileName(name), doc.elements, doc.boardWidth, doc.boardHeight, options,
                            &reason)) {
         prompts.message(mainWindow, QMessageBox::Information, kGerberCaption,
-                        "Datei wurde erfolgreich erstellt.");
+                        GerberSuccessMessage(CountUnplottedTexts(doc.elements, options.layer)));
       } else {
         prompts.message(mainWindow, QMessageBox::Critical, kGerberCaption,
                         "Datei konnte nicht erstellt werden!");

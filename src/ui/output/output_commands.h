@@ -38,6 +38,10 @@ QFileDialog* SaveGerberDialog(QWidget* mainWindow);
 // Default extension "DRL", one filter, asks before overwriting; keeps the name used last.
 QFileDialog* SaveDrillDlg(QWidget* mainWindow);
 
+// The success message of the Gerber export; when texts in the system font were left out, a second
+// line says how many and that stroke text is plotted.
+QString GerberSuccessMessage(int unplottedTexts);
+
 // "&Формат Гербера": the export dialog again and again until the user closes it, one file per
 // round. Every failure is reported; an input/output error ends the command.
 void Gerber274Xerzeugen1Click(QWidget* mainWindow, const Document& doc,

@@ -78,6 +78,11 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
   if (onMouseMove) onMouseMove(e);
 }
 
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (onMouseDoubleClick) onMouseDoubleClick(e);
+  mousePressEvent(e);
+}
+
 void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
   if (onMouseRelease) onMouseRelease(e);
 }

@@ -28,6 +28,8 @@ class TPaintBox : public QWidget, public Invalidator {
   std::function<void(QPainter&)> paintFeedback;
   // Mouse events for the interaction (positions in pixels of this surface).
   std::function<void(QMouseEvent*)> onMousePress, onMouseMove, onMouseRelease;
+  // A double click; the press that comes with it goes to onMousePress afterwards.
+  std::function<void(QMouseEvent*)> onMouseDoubleClick;
   std::function<void(QWheelEvent*)> onWheel;
 
   // The picture is stale everywhere: zoom, board, grid or layers changed.
@@ -48,6 +50,7 @@ class TPaintBox : public QWidget, public Invalidator {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:

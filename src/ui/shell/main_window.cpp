@@ -88,6 +88,7 @@ TForm1::~TForm1() {
   PaintBox1->elementRect = nullptr;
   PaintBox1->paintFeedback = nullptr;
   PaintBox1->onMousePress = PaintBox1->onMouseMove = PaintBox1->onMouseRelease = nullptr;
+  PaintBox1->onMouseDoubleClick = nullptr;
   PaintBox1->onWheel = nullptr;
   HScalePaintBox->paint = nullptr;
   VScalePaintbox->paint = nullptr;
@@ -284,9 +285,6 @@ void TForm1::BuildToolPanel() {
   }
   SB_Standard = toolButtons[0];
   SB_Circle = toolButtons[static_cast<int>(Tool::kPad)];
-  // Both text tools open their dialogs, which come with the text parts of the program.
-  toolButtons[static_cast<int>(Tool::kText)]->setEnabled(false);
-  toolButtons[static_cast<int>(Tool::kStrokeText)]->setEnabled(false);
   ConnectTools();
 
   auto makeSpin = [this](const char* name, float min, float max, int decimals) {
@@ -402,6 +400,7 @@ void TForm1::BuildDrawingArea() {
   grid->setRowStretch(1, 1);
   grid->setColumnStretch(1, 1);
   WireDrawingArea();
+  ConnectTextTools();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -33,6 +33,8 @@ class TP_Layer;
 class TLA_Form;
 class TValuePopups;
 class TMouseHost;
+class TTXT_Dlg;
+class TLinienText_Dlg;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -100,6 +102,20 @@ class TForm1 : public QMainWindow {
   void TakeOverSelection();
   // Right press on the pad button: the picker at the pointer, then the chosen shape.
   void SB_CircleMouseDown(QPoint globalPos);
+
+  // --- lettering (text_commands.cpp)
+  void SB_TextClick();
+  void SB_LineTextClick();
+  // A double click at a pixel of PaintBox1: edits the system-font text there.
+  void PaintBox1DblClick(QPoint at);
+  // The lettering dialogs, children of the window made on first use.
+  TTXT_Dlg* TXT_Dlg();
+  TLinienText_Dlg* LinienText_Dlg();
+  // For the mouse: the frames' extents and placing a text at a point.
+  WidePoint TextFrameExtent();
+  WidePoint StrokeTextFrameExtent();
+  void PlaceTextAt(Vertex p);
+  void PlaceStrokeTextAt(Vertex p);
 
   // --- layers
   void LayerPopupfenster1Click();
@@ -188,6 +204,7 @@ class TForm1 : public QMainWindow {
                    const QString& hint = {});
   QToolButton* AddToolBarButton(const QString& name, const QString& hint);
   void ConnectTools();
+  void ConnectTextTools();
   void WireDrawingArea();
   void PaintLayoutInto(QPainter& p, const QRect& dirty);
   void PaintRuler(QPainter& p, bool horizontal);

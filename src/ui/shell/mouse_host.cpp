@@ -198,4 +198,20 @@ void TMouseHost::TakeOverSelection() {
   form_.TakeOverSelection();
 }
 
+WidePoint TMouseHost::TextFrameExtent() {
+  return form_.TextFrameExtent();
+}
+
+WidePoint TMouseHost::StrokeTextFrameExtent() {
+  return form_.StrokeTextFrameExtent();
+}
+
+void TMouseHost::PlaceText(Vertex p) {
+  form_.PlaceTextAt(p);
+}
+
+void TMouseHost::PlaceStrokeText(Vertex p) {
+  form_.PlaceStrokeTextAt(p);
+}
+
 }  // namespace kuprova::ui

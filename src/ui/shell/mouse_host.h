@@ -46,6 +46,10 @@ class TMouseHost : public InteractionHost {
   void HideRulerMarkers() override;
   void SwitchToPointerTool() override;
   void TakeOverSelection() override;
+  WidePoint TextFrameExtent() override;
+  WidePoint StrokeTextFrameExtent() override;
+  void PlaceText(Vertex p) override;
+  void PlaceStrokeText(Vertex p) override;
 
   bool cursorConfined() const { return confined_; }
   // Puts the pointer back inside the scroll box when it is confined and has left it.

@@ -66,8 +66,12 @@ TEST(Feedback, TextFrameClamps) {
   EXPECT_EQ(ClampTextFrame({800, -100}, {300, -100}, 1000, 500, last), (Vertex{700, -100}));
   EXPECT_EQ(last, (Vertex{700, -100}));
   EXPECT_EQ(ClampTextFrame({100, -450}, {300, -100}, 1000, 500, last), (Vertex{100, -400}));
-  // Overflow of the 16-bit sums: the last good value.
-  EXPECT_EQ(ClampTextFrame({32000, -100}, {1000, -100}, 1000, 500, last), (Vertex{100, -400}));
+  // Sums past 16 bits do not wrap: the frame still ends at the board edge.
+  EXPECT_EQ(ClampTextFrame({32000, -100}, {1000, -100}, 1000, 500, last), (Vertex{0, -100}));
+  // A frame whose moved point lies beyond the coordinates keeps the last good value.
+  last = {100, -400};
+  EXPECT_EQ(ClampTextFrame({500, -100}, {70000, -100}, 1000, 500, last), (Vertex{100, -400}));
+  EXPECT_EQ(ClampStrokeTextFrame({500, -100}, {300, 40000}, 1000, last), (Vertex{100, -400}));
   // The stroke-text frame is clamped at the top edge instead.
   EXPECT_EQ(ClampStrokeTextFrame({100, -50}, {300, 100}, 1000, last), (Vertex{100, -100}));
   EXPECT_EQ(ClampStrokeTextFrame({100, -900}, {300, 100}, 1000, last), (Vertex{100, -900}));
