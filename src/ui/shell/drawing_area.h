@@ -29,6 +29,10 @@ class TPaintBox : public QWidget, public Invalidator {
   // Mouse events for the interaction (positions in pixels of this surface).
   std::function<void(QMouseEvent*)> onMousePress, onMouseMove, onMouseRelease;
   std::function<void(QWheelEvent*)> onWheel;
+  // Drags from other widgets (the macro window's preview); each handler accepts or ignores.
+  std::function<void(QDragMoveEvent*)> onDragMove;  // also the enter event
+  std::function<void()> onDragLeave;
+  std::function<void(QDropEvent*)> onDrop;
 
   // The picture is stale everywhere: zoom, board, grid or layers changed.
   void InvalidateAll();
@@ -49,6 +53,10 @@ class TPaintBox : public QWidget, public Invalidator {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // Makes the picture cover `visible`, keeping what it already holds of it.
