@@ -22,5 +22,7 @@ int Render(const Args& args);
 #endif
 int Gerber(const Args& args);
 int Drill(const Args& args);
+int Macro(const Args& args);
+int Place(const Args& args);
 
 }  // namespace kuprova::cli

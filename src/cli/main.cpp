@@ -19,11 +19,12 @@ const Command kCommands[] = {
     {"render", kuprova::cli::Render},
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
+    {"macro", kuprova::cli::Macro},   {"place", kuprova::cli::Place},
 };
 
 const char kUsage[] =
     "usage: kuprova-cli COMMAND ARGUMENTS\n"
-    "  info   IN.LAY                 summary: board size, counts per kind and layer, groups\n"
+    "  info   IN.LAY|IN.LMK          summary: board size, counts per kind and layer, groups\n"
     "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n"
 #ifdef KUPROVA_HAVE_RENDER
     "  render IN.LAY OUT.png [--zoom 1..100] [--active-layer 1..4] [--show 1,2,3,4]\n"
@@ -31,7 +32,13 @@ const char kUsage[] =
 #endif
     "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
     "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"
-    "  drill  IN.LAY OUT.DRL [--from copper|component]\n";
+    "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
+    "  macro  IN.LAY OUT.LMK [--side 1|2]\n"
+    "                                the side's elements as a macro (side 1)\n"
+    "  place  IN.LAY MACRO.LMK OUT.LAY --at X,Y [--side 1|2] [--grid MM]\n"
+    "                                drop the macro with its reference point at X,Y mm (y 0 at\n"
+    "                                the upper edge, negative downwards), snapped to the grid\n"
+    "                                (2.54 mm), on side 1\n";
 
 }  // namespace
 
