@@ -23,5 +23,7 @@ int Render(const Args& args);
 int Gerber(const Args& args);
 int Drill(const Args& args);
 int Text(const Args& args);
+int Macro(const Args& args);
+int Place(const Args& args);
 
 }  // namespace kuprova::cli

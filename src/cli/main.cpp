@@ -20,11 +20,12 @@ const Command kCommands[] = {
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
     {"text", kuprova::cli::Text},
+    {"macro", kuprova::cli::Macro},   {"place", kuprova::cli::Place},
 };
 
 const char kUsage[] =
     "usage: kuprova-cli COMMAND ARGUMENTS\n"
-    "  info   IN.LAY                 summary: board size, counts per kind and layer, groups\n"
+    "  info   IN.LAY|IN.LMK          summary: board size, counts per kind and layer, groups\n"
     "  resave IN.LAY OUT.LAY         read as the editor opens a file, write as the editor saves\n"
 #ifdef KUPROVA_HAVE_RENDER
     "  render IN.LAY OUT.png [--zoom 1..100] [--active-layer 1..4] [--show 1,2,3,4]\n"
@@ -35,7 +36,13 @@ const char kUsage[] =
     "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
     "  text   IN.LAY OUT.LAY \"TEXT\" --at X,Y [--height MM] [--stroke thick|normal|thin]\n"
     "         [--fixed] [--rotation 0|90|180|270] [--layer 1..4]\n"
-    "                                stroke text as tracks; X,Y in mm from the upper left corner\n";
+    "                                stroke text as tracks; X,Y in mm from the upper left corner\n"
+    "  macro  IN.LAY OUT.LMK [--side 1|2]\n"
+    "                                the side's elements as a macro (side 1)\n"
+    "  place  IN.LAY MACRO.LMK OUT.LAY --at X,Y [--side 1|2] [--grid MM]\n"
+    "                                drop the macro with its reference point at X,Y mm (y 0 at\n"
+    "                                the upper edge, negative downwards), snapped to the grid\n"
+    "                                (2.54 mm), on side 1\n";
 
 }  // namespace
 

@@ -14,18 +14,18 @@ class Parser {
  public:
   Parser(ByteSource& src, int total) : src_(src), total_(total) {}
 
-  void Element(int index, int version, kuprova::Element& e) {
+  void Element(int index, int version, kuprova::Element& e, RecordRules rules) {
     index_ = index;
     std::uint8_t block[kElementBlockSize];
     Need(block, sizeof block);
     DecodeElementBlock(block, e);
     e.groups.clear();
-    e.hasGroupList = true;
+    e.hasGroupList = version >= 2 || rules == RecordRules::kLayout;
     if (version >= 2) {
       e.groups.resize(static_cast<std::size_t>(Count("group id", 2)));
       ReadI16s(e.groups.data(), e.groups.size());
     }
-    e.selected = 0;
+    if (rules == RecordRules::kLayout) e.selected = 0;
     e.filled = 1;
     if (e.HasVertexList()) {
       e.vertices.resize(static_cast<std::size_t>(Count("vertex", 4)));
@@ -81,6 +81,51 @@ class Parser {
 
 }  // namespace
 
+void ParseElementRecords(ByteSource& src, int n, int version, RecordRules rules, ElementList& out) {
+  if (n < 0) throw LayoutFormatError("negative element count (" + std::to_string(n) + ")");
+  if (out.size() + static_cast<std::size_t>(n) > kListCapacity)
+    throw LayoutFormatError("element count " + std::to_string(n) +
+                            " exceeds the list capacity of " + std::to_string(kListCapacity));
+  out.reserve(out.size() + static_cast<std::size_t>(
+                               std::min<std::uint64_t>(n, src.Remaining() / kElementBlockSize)));
+  Parser parser(src, n);
+  for (int i = 0; i < n; ++i) {
+    out.emplace_back();
+    try {
+      parser.Element(i, version, out.back(), rules);
+    } catch (...) {
+      out.pop_back();
+      throw;
+    }
+  }
+}
+
+std::size_t ElementRecordSize(const Element& e) {
+  return kElementBlockSize + 2 + 2 * e.groups.size() +
+         (e.HasVertexList() ? 2 + 4 * e.vertices.size() : 0);
+}
+
+std::uint8_t* EncodeElementRecord(const Element& e, std::uint8_t* p) {
+  EncodeElementBlock(e, p);
+  p += kElementBlockSize;
+  PutI16(p, static_cast<int>(e.groups.size()));
+  p += 2;
+  for (std::int16_t id : e.groups) {
+    PutI16(p, id);
+    p += 2;
+  }
+  if (e.HasVertexList()) {
+    PutI16(p, static_cast<int>(e.vertices.size()));
+    p += 2;
+    for (const Vertex& v : e.vertices) {
+      PutI16(p, v.x);
+      PutI16(p + 2, v.y);
+      p += 4;
+    }
+  }
+  return p;
+}
+
 namespace {
 
 // The version is handed out as soon as the header is read, so that a caller can still prepare
@@ -93,23 +138,7 @@ void ParseLayoutInto(ByteSource& src, std::int32_t& width, std::int32_t& height,
   version = LayoutVersion(GetU32(head));
   width = static_cast<std::int32_t>(GetU32(head + 4));
   height = static_cast<std::int32_t>(GetU32(head + 8));
-  const int n = GetI16(head + 12);
-  if (n < 0) throw LayoutFormatError("negative element count (" + std::to_string(n) + ")");
-  if (out.size() + static_cast<std::size_t>(n) > kListCapacity)
-    throw LayoutFormatError("element count " + std::to_string(n) +
-                            " exceeds the list capacity of " + std::to_string(kListCapacity));
-  out.reserve(out.size() + static_cast<std::size_t>(
-                               std::min<std::uint64_t>(n, src.Remaining() / kElementBlockSize)));
-  Parser parser(src, n);
-  for (int i = 0; i < n; ++i) {
-    out.emplace_back();
-    try {
-      parser.Element(i, version, out.back());
-    } catch (...) {
-      out.pop_back();
-      throw;
-    }
-  }
+  ParseElementRecords(src, GetI16(head + 12), version, RecordRules::kLayout, out);
 }
 
 }  // namespace
@@ -123,9 +152,7 @@ int ParseLayout(ByteSource& src, std::int32_t& width, std::int32_t& height, Elem
 std::vector<std::uint8_t> EncodeLayout(std::int32_t width, std::int32_t height,
                                        const ElementList& elements) {
   std::size_t size = kLayoutHeaderSize;
-  for (const Element& e : elements)
-    size += kElementBlockSize + 2 + 2 * e.groups.size() +
-            (e.HasVertexList() ? 2 + 4 * e.vertices.size() : 0);
+  for (const Element& e : elements) size += ElementRecordSize(e);
   std::vector<std::uint8_t> out(size);
   std::uint8_t* p = out.data();
   PutU32(p, kLayoutMagic + kLayoutWriteVersion);
@@ -133,25 +160,7 @@ std::vector<std::uint8_t> EncodeLayout(std::int32_t width, std::int32_t height,
   PutU32(p + 8, static_cast<std::uint32_t>(height));
   PutI16(p + 12, static_cast<int>(elements.size()));
   p += kLayoutHeaderSize;
-  for (const Element& e : elements) {
-    EncodeElementBlock(e, p);
-    p += kElementBlockSize;
-    PutI16(p, static_cast<int>(e.groups.size()));
-    p += 2;
-    for (std::int16_t id : e.groups) {
-      PutI16(p, id);
-      p += 2;
-    }
-    if (e.HasVertexList()) {
-      PutI16(p, static_cast<int>(e.vertices.size()));
-      p += 2;
-      for (const Vertex& v : e.vertices) {
-        PutI16(p, v.x);
-        PutI16(p + 2, v.y);
-        p += 4;
-      }
-    }
-  }
+  for (const Element& e : elements) p = EncodeElementRecord(e, p);
   return out;
 }
 

@@ -26,6 +26,20 @@ inline int LayoutVersion(std::uint32_t header) {
   return static_cast<int>((header - kLayoutMagic) & 0xFFu);
 }
 
+// What a reader does with the records beyond the bytes: a layout clears `selected` and gives
+// every element a group list; a macro keeps `selected` as stored, and its version-1 records have
+// no group list at all.
+enum class RecordRules { kLayout, kMacro };
+
+// Reads n element records of a file of this format version and appends them to `out`, checking
+// every count against the list capacity and the bytes that remain. Throws LayoutFormatError
+// naming the element; the elements read before it stay in `out`.
+void ParseElementRecords(ByteSource& src, int n, int version, RecordRules rules, ElementList& out);
+// Size of an element's record in a file of the current version, and its encoding at p; returns
+// the end of the record.
+std::size_t ElementRecordSize(const Element& e);
+std::uint8_t* EncodeElementRecord(const Element& e, std::uint8_t* p);
+
 // Reads a layout from src: sets the board size as soon as it is read and appends the elements to
 // `out` one by one, each unselected and with its filled flag set. Every count is checked against
 // the list capacity and the bytes that remain, so damaged input costs bounded time and memory.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/document/element_ops.h"
+#include "core/document/macro_file.h"
 #include "core/view/bounds.h"
 
 namespace kuprova {
@@ -131,8 +132,8 @@ void Interaction::ToggleStrokeTextFrame() {
 
 void Interaction::ToggleMoveOutline() {
   DrawFigure(kMoveSlot, feedback_.moveOutline, [&](Canvas& c) {
-    DrawMoveOutline(c, feedback_, doc_.elements, false, anchor_, pointer_, selectionBounds_,
-                    doc_.boardWidth, doc_.boardHeight);
+    DrawMoveOutline(c, feedback_, macroDrag_ ? doc_.macroBuffer : doc_.elements, macroDrag_,
+                    anchor_, pointer_, selectionBounds_, doc_.boardWidth, doc_.boardHeight);
   });
 }
 
@@ -188,9 +189,46 @@ void Interaction::EndFigure() {
   host_.ConfineCursor(false);
 }
 
+// ---- macro drag and drop from the macro window ------------------------------------------------
+
+bool Interaction::MacroDragOver(PixelPoint p) {
+  if (doc_.macroBuffer.empty()) return false;
+  // An empty selection box: only the board's edges limit where the reference point may go.
+  selectionBounds_ = Rect{};
+  if (!feedback_.moveOutline || !macroDrag_) {
+    EraseFeedback();
+    anchor_ = PixelToLogical({0, 0}, host_.Zoom(), true, state_.gridStep);
+  }
+  if (feedback_.moveOutline) ToggleMoveOutline();
+  macroDrag_ = true;
+  pointer_ = PixelToLogical(p, host_.Zoom(), true, state_.gridStep);
+  ToggleMoveOutline();
+  return true;
+}
+
+void Interaction::MacroDragLeave() {
+  if (macroDrag_ && feedback_.moveOutline) ToggleMoveOutline();
+  macroDrag_ = false;
+}
+
+std::size_t Interaction::MacroDrop() {
+  if (!macroDrag_) return 0;
+  if (feedback_.moveOutline) ToggleMoveOutline();
+  macroDrag_ = false;
+  // The dropped elements go to the end of the list, where a track being drawn must not find
+  // them.
+  EndFigure();
+  state_.gesture = false;
+  const std::size_t n = DropMacro(doc_, layers_.activeLayer, feedback_.dropOffset);
+  host_.RepaintNow();
+  return n;
+}
+
 // ---- press ------------------------------------------------------------------------------------
 
 void Interaction::MouseDown(MouseButton button, KeyState keys, PixelPoint p) {
+  // A macro drag that ended somewhere else leaves nothing behind for the next gesture.
+  if (macroDrag_) MacroDragLeave();
   if (skipPress_) {
     skipPress_ = false;
     return;

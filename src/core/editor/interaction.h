@@ -108,6 +108,17 @@ class Interaction {
   // commands that change the element list under a held button (the Delete key) call it first.
   void DropDrag();
 
+  // A macro from the macro window's preview is dragged over the drawing area at p: the outline of
+  // the macro buffer follows, snapped to the grid whatever the keys, and its offset is kept for
+  // the drop. Refused (false) while the macro buffer is empty.
+  bool MacroDragOver(PixelPoint p);
+  // The drag left the drawing area or was given up: its outline goes.
+  void MacroDragLeave();
+  // The macro dropped where its outline last stood: a new selected group on the active side, one
+  // undoable step. Returns the number of elements added.
+  std::size_t MacroDrop();
+  bool macroDrag() const { return macroDrag_; }
+
   // The figure under construction by the track or area tool, or null.
   Element* Figure();
 
@@ -181,6 +192,8 @@ class Interaction {
   Rect selectionBounds_;
   bool straight_ = false;
   bool skipPress_ = false;
+  // The move outline shows the macro buffer, not the selection.
+  bool macroDrag_ = false;
 };
 
 }  // namespace kuprova

@@ -1,5 +1,7 @@
 #include "ui/shell/drawing_area.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +14,32 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   // Everything is painted from the picture; no background fill first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setAcceptDrops(true);
+}
+
+void TPaintBox::dragEnterEvent(QDragEnterEvent* e) {
+  if (onDragMove)
+    onDragMove(e);
+  else
+    e->ignore();
+}
+
+void TPaintBox::dragMoveEvent(QDragMoveEvent* e) {
+  if (onDragMove)
+    onDragMove(e);
+  else
+    e->ignore();
+}
+
+void TPaintBox::dragLeaveEvent(QDragLeaveEvent*) {
+  if (onDragLeave) onDragLeave();
+}
+
+void TPaintBox::dropEvent(QDropEvent* e) {
+  if (onDrop)
+    onDrop(e);
+  else
+    e->ignore();
 }
 
 void TPaintBox::InvalidateAll() {

@@ -31,6 +31,10 @@ class TPaintBox : public QWidget, public Invalidator {
   // A double click; the press that comes with it goes to onMousePress afterwards.
   std::function<void(QMouseEvent*)> onMouseDoubleClick;
   std::function<void(QWheelEvent*)> onWheel;
+  // Drags from other widgets (the macro window's preview); each handler accepts or ignores.
+  std::function<void(QDragMoveEvent*)> onDragMove;  // also the enter event
+  std::function<void()> onDragLeave;
+  std::function<void(QDropEvent*)> onDrop;
 
   // The picture is stale everywhere: zoom, board, grid or layers changed.
   void InvalidateAll();
@@ -52,6 +56,10 @@ class TPaintBox : public QWidget, public Invalidator {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // Makes the picture cover `visible`, keeping what it already holds of it.

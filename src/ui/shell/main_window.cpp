@@ -24,6 +24,7 @@
 #include "ui/shell/layer_window.h"
 #include "ui/shell/mouse_host.h"
 #include "ui/shell/settings.h"
+#include "ui/shell/system_clipboard.h"
 #include "ui/shell/value_popups.h"
 
 namespace kuprova::ui {
@@ -90,6 +91,9 @@ TForm1::~TForm1() {
   PaintBox1->onMousePress = PaintBox1->onMouseMove = PaintBox1->onMouseRelease = nullptr;
   PaintBox1->onMouseDoubleClick = nullptr;
   PaintBox1->onWheel = nullptr;
+  PaintBox1->onDragMove = nullptr;
+  PaintBox1->onDragLeave = nullptr;
+  PaintBox1->onDrop = nullptr;
   HScalePaintBox->paint = nullptr;
   VScalePaintbox->paint = nullptr;
 }
@@ -121,7 +125,9 @@ void TForm1::FormCreate() {
   setCentralWidget(central);
   BuildMenus();
 
-  // Macro window (later), then the layer window, both owned by this window.
+  // The macro window, then the layer window, both owned by this window.
+  systemClipboard_ = std::make_unique<SystemClipboard>();
+  CreateMacroWindow();
   P_Layer = new TP_Layer(this);
   connect(P_Layer, &TP_Layer::ViewPopupLayerClick, this, &TForm1::ViewPopupLayerMessage);
   connect(P_Layer, &TP_Layer::ActiveLayerClick, this, &TForm1::ActiveLayerClick);
@@ -135,6 +141,7 @@ void TForm1::FormCreate() {
   mouse_ = std::make_unique<TMouseHost>(*this);
   SetFeedbackOverlay(&mouse_->interaction().overlay(),
                      [this] { mouse_->interaction().EraseFeedback(); });
+  WireMacroDrop();
   zoom_ = ZoomFactorOf(kStartZoomPosition);
   ZoomFactor->setValue(kStartZoomPosition);
   ApplyPaintBoxSize(0, 0);
@@ -205,11 +212,11 @@ void TForm1::BuildToolBar() {
       {"SB_Load", "Открыть|Открыть файл чертежа платы", &TForm1::SB_LoadClick},
       {"SB_Save", "Сохранить|Сохранить текущий чертёж     ", &TForm1::SB_SaveClick},
       {"SB_Print", "Печать|Печать текущего чертежа платы", nullptr},
-      {"SB_Copy", "Копировать|Скопировать объект в буферную память", nullptr},
-      {"SB_Cut", "Вырезать|Вырезать выделенный объект в буферную память", nullptr},
-      {"SB_Insert", "Вставить|Вставить объект из буферной памяти", nullptr},
+      {"SB_Copy", "Копировать|Скопировать объект в буферную память", &TForm1::SB_CopyClick},
+      {"SB_Cut", "Вырезать|Вырезать выделенный объект в буферную память", &TForm1::SB_CutClick},
+      {"SB_Insert", "Вставить|Вставить объект из буферной памяти", &TForm1::SB_InsertClick},
       {"SB_Del", "Удалить|Удалить выделенный объект с платы", &TForm1::SB_DelClick},
-      {"SB_Duplizieren", "Дубликат|Дублировать выделенный объект", nullptr},
+      {"SB_Duplizieren", "Дубликат|Дублировать выделенный объект", &TForm1::Duplizieren1Click},
       {"SB_Rotate", "Повернуть|Повернуть выделенный объект на 90°", &TForm1::SB_RotateClick},
       {"SB_HSpiegeln", "Отобразить (гориз)|Отобразить выделенный объект по горизонтали",
        &TForm1::SB_HSpiegelnClick},
@@ -221,7 +228,7 @@ void TForm1::BuildToolBar() {
        &TForm1::SB_GruppierenClick},
       {"SB_GruppeAufloesen", "Разгруппировать|Разгруппировать выделенную группу объектов",
        &TForm1::SB_GruppeAufloesenClick},
-      {"SB_Makro", "Макросы|Библиотека макросов", nullptr},
+      {"SB_Makro", "Макросы|Библиотека макросов", &TForm1::SB_MakrofensterClick},
       {"SB_Layer", "Стороны|Выбор активной стороны платы", &TForm1::LayerPopupfenster1Click},
       {"SB_Neuzeichnen", "Отверстия|Очистка отверстий в пятачках", &TForm1::SB_NeuzeichnenClick},
       {"SB_ToolWindow", "Переключатель окна|При включении можно перемещать панель инструментов",

@@ -35,6 +35,8 @@ class TValuePopups;
 class TMouseHost;
 class TTXT_Dlg;
 class TLinienText_Dlg;
+class TMakroFenster;
+class SystemClipboard;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -137,6 +139,21 @@ class TForm1 : public QMainWindow {
   void SB_HSpiegelnClick();
   void SB_VSpiegelnClick();
   void SB_AusrichtenClick();
+  // Clipboard (clipboard_commands.cpp).
+  void SB_CopyClick();
+  void SB_CutClick();
+  void SB_InsertClick();
+  void Duplizieren1Click();
+  // Paste is possible: the internal clipboard holds something, or another editor copied.
+  bool CanPaste() const;
+  SystemClipboard& systemClipboard() { return *systemClipboard_; }
+  // Macros (macro_commands.cpp).
+  void SB_MakrofensterClick();
+  void Makrospeichern1Click();
+  // Messages 1025 and 1026 of the macro window: read the chosen file, paint the preview.
+  void ReadChosenMacro(const QString& path);
+  void PaintMacroPreview(QPainter& p, QSize size);
+  TMakroFenster* MakroFenster = nullptr;
   // The vertex menu, on the vertex the last right press found.
   void Knotenentfernen1Click();
   void NeuerKnoten1Click();
@@ -213,9 +230,13 @@ class TForm1 : public QMainWindow {
   void ApplyPaintBoxSize(int left, int top);
   void WheelZoom(QWheelEvent* e);
   void SyncLayerWindow();
+  void PasteOrDuplicate(bool duplicate);
+  void CreateMacroWindow();
+  void WireMacroDrop();
 
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<TMouseHost> mouse_;
+  std::unique_ptr<SystemClipboard> systemClipboard_;
   Document doc_;
   EditorState state_;
   LayerView layers_;

@@ -33,7 +33,8 @@ void TForm1::BuildMenus() {
                   "|Сохранить текущий чертёж под другим именем"),
           &QAction::triggered, this, &TForm1::Speichernals1Click);
   datei->addSeparator();
-  AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос")->setEnabled(false);
+  connect(AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос"), &QAction::triggered, this,
+          &TForm1::Makrospeichern1Click);
   datei->addSeparator();
   QMenu* export_ = CreateExportMenu(this, [this]() -> const Document& { return doc_; });
   datei->addMenu(export_);
@@ -72,7 +73,8 @@ void TForm1::BuildMenus() {
   QMenu* optionen = bar->addMenu("&Опции");
   optionen->setObjectName("Optionen1");
   connect(optionen, &QMenu::aboutToShow, this, &TForm1::Optionen1Click);
-  AddItem(optionen, "Makrofenster1", "М&акросы")->setEnabled(false);
+  connect(AddItem(optionen, "Makrofenster1", "М&акросы"), &QAction::triggered, this,
+          &TForm1::SB_MakrofensterClick);
   AddItem(optionen, "Layoutgroesse1", "&Размеры Платы")->setEnabled(false);
   QMenu* einheit = optionen->addMenu("Ед. &Измерений");
   einheit->setObjectName("Linealeinheit1");
@@ -137,13 +139,13 @@ void TForm1::BuildEditMenus() {
       {"Rckgngig1", "Отменит&ь", QKeySequence(Qt::ALT | Qt::Key_Backspace),
        "|Отмена предыдущего действия  ( Alt+BkSp )", &TForm1::Rckgngig1Click},
       {"Kopieren1", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
-       "|Скопировать объект в буферную память", nullptr},
+       "|Скопировать объект в буферную память", &TForm1::SB_CopyClick},
       {"Ausschneiden1", "&Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X),
-       "|Вырезать выделенный объект в буферную память", nullptr},
+       "|Вырезать выделенный объект в буферную память", &TForm1::SB_CutClick},
       {"Einfgen1", "В&ставить", QKeySequence(Qt::CTRL | Qt::Key_V),
-       "|Вставить объект из буферной памяти", nullptr},
+       "|Вставить объект из буферной памяти", &TForm1::SB_InsertClick},
       {"Duplizieren1", "&Дубликат", QKeySequence(Qt::CTRL | Qt::Key_D),
-       "|Дублировать выделенный объект", nullptr},
+       "|Дублировать выделенный объект", &TForm1::Duplizieren1Click},
       {"Lschen1", "&Удалить", QKeySequence(Qt::Key_Delete), "|Удалить выделенный объект с платы",
        &TForm1::SB_DelClick},
       {"Rotieren1", "П&овернуть", QKeySequence(Qt::CTRL | Qt::Key_R),
@@ -210,6 +212,14 @@ void TForm1::BuildEditMenus() {
       connect(a, &QAction::triggered, this, &TForm1::SB_GruppierenClick);
     else if (n == "Gruppierungaufheben2")
       connect(a, &QAction::triggered, this, &TForm1::SB_GruppeAufloesenClick);
+    else if (n == "Kopieren2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_CopyClick);
+    else if (n == "Ausschneiden2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_CutClick);
+    else if (n == "Einfgen2")
+      connect(a, &QAction::triggered, this, &TForm1::SB_InsertClick);
+    else if (n == "Duplizieren2")
+      connect(a, &QAction::triggered, this, &TForm1::Duplizieren1Click);
     if (n == "Lschen2" || n == "Rotieren2" || n == "Vertikalspiegeln1") PopupMenu->addSeparator();
   }
   KnotenPopup = new QMenu(this);
@@ -224,13 +234,14 @@ void TForm1::BearbeitenClick() {
   const bool selection = AnySelected(doc_.elements);
   // Commands that exist follow the selection; the others stay disabled until they do.
   for (const char* name :
-       {"Lschen1", "Rotieren1", "Horizontalspiegeln2", "Vertikalspiegeln2", "Gruppieren1",
-        "Gruppierungaufheben1", "amRasterausrichten1", "Lschen2", "Rotieren2",
-        "Horizontalspiegeln1", "Vertikalspiegeln1", "Gruppieren2", "Gruppierungaufheben2"})
+       {"Kopieren1", "Ausschneiden1", "Duplizieren1", "Lschen1", "Rotieren1", "Horizontalspiegeln2",
+        "Vertikalspiegeln2", "Gruppieren1", "Gruppierungaufheben1", "amRasterausrichten1",
+        "Kopieren2", "Ausschneiden2", "Duplizieren2", "Lschen2", "Rotieren2", "Horizontalspiegeln1",
+        "Vertikalspiegeln1", "Gruppieren2", "Gruppierungaufheben2"})
     item(name)->setEnabled(selection);
-  for (const char* name : {"Kopieren1", "Ausschneiden1", "Einfgen1", "Duplizieren1", "Kopieren2",
-                           "Ausschneiden2", "Einfgen2", "Duplizieren2"})
-    item(name)->setEnabled(false);
+  const bool paste = CanPaste();
+  item("Einfgen1")->setEnabled(paste);
+  item("Einfgen2")->setEnabled(paste);
   item("Rckgngig1")->setEnabled(true);
 }
 

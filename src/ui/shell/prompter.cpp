@@ -31,4 +31,15 @@ QString DialogPrompter::SaveFileName(QWidget* parent) {
   return dlg.selectedFiles().first();
 }
 
+QString DialogPrompter::SaveMacroFileName(QWidget* parent) {
+  QFileDialog dlg(parent);
+  dlg.setObjectName("MakroSaveDialog");
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);  // the folder must exist
+  dlg.setDefaultSuffix("LMK");
+  dlg.setNameFilters({"Layout-Makros (*.LMK *.lmk)", "Alle Dateien (*)"});
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().first();
+}
+
 }  // namespace kuprova::ui

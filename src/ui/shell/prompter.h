@@ -18,6 +18,8 @@ class Prompter {
   // An empty name when the user cancelled.
   virtual QString OpenFileName(QWidget* parent) = 0;
   virtual QString SaveFileName(QWidget* parent) = 0;
+  // MakroSaveDialog: a macro file name (*.LMK), or empty.
+  virtual QString SaveMacroFileName(QWidget*) { return {}; }
 };
 
 // Message boxes and the file dialogs OpenDialog and SaveDialog.
@@ -28,6 +30,7 @@ class DialogPrompter : public Prompter {
                                   QMessageBox::StandardButtons buttons) override;
   QString OpenFileName(QWidget* parent) override;
   QString SaveFileName(QWidget* parent) override;
+  QString SaveMacroFileName(QWidget* parent) override;
 };
 
 }  // namespace kuprova::ui

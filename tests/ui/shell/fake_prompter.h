@@ -19,6 +19,7 @@ class FakePrompter : public Prompter {
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> openNames;
   std::deque<QString> saveNames;
+  std::deque<QString> macroNames;
   std::vector<Asked> asked;
   int saveDialogs = 0;
 
@@ -35,6 +36,7 @@ class FakePrompter : public Prompter {
     ++saveDialogs;
     return Take(saveNames);
   }
+  QString SaveMacroFileName(QWidget*) override { return Take(macroNames); }
 
  private:
   static QString Take(std::deque<QString>& q) {
