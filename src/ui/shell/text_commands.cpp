@@ -119,7 +119,12 @@ void TForm1::PaintBox1DblClick(QPoint at) {
   TTXT_Dlg* dlg = TXT_Dlg();
   const int ppi = dlg->PixelsPerInch();
   dlg->fill(TextEditOf(doc_.elements[index], ppi));
-  if (dlg->exec() == QDialog::Accepted) {
+  // A track being drawn holds the mouse in the drawing area; the dialog needs it meanwhile.
+  const bool confined = mouse_->cursorConfined();
+  mouse_->ConfineCursor(false);
+  const bool accepted = dlg->exec() == QDialog::Accepted;
+  mouse_->ConfineCursor(confined);
+  if (accepted) {
     const TextEdit edit = dlg->values();
     WithMeasuringCanvas([&](Canvas& c) {
       ApplyTextEdit(doc_, state_, index, c, edit, ppi);
