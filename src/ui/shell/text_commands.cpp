@@ -69,7 +69,7 @@ void TForm1::SB_TextClick() {
     SB_StandardClick();
     return;
   }
-  state_.textDialogHeight = Round(dlg->SE_Hoehe->Value() * 100.0);
+  state_.textDialogHeight = Round(HeightOf(dlg->SE_Hoehe) * 100.0);
   state_.textHeight = TextHeightFromDialog(state_.textDialogHeight, dlg->PixelsPerInch());
   state_.textRotation = static_cast<std::int16_t>(dlg->rotationButtons.rotation());
   PaintBox1->update();

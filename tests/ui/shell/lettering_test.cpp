@@ -223,6 +223,15 @@ TEST(TextDialogs, RefuseWhatCodePage1251CannotHold) {
   Type(dlg.Edit1, QString::fromUtf8("A\u4e2dB\U0001F600C"));
   EXPECT_EQ(dlg.Edit1->text(), "ABC");
   EXPECT_EQ(ToCp1251("Ж№"), "\xC6\xB9");
+
+  // A height typed past the limits and confirmed with Enter counts at the limit.
+  TLinienText_Dlg stroke;
+  stroke.SE_Hoehe->setText("70");
+  EXPECT_EQ(stroke.settings().height, 50.0);
+  stroke.SE_Hoehe->setText("0");
+  EXPECT_FLOAT_EQ(static_cast<float>(stroke.settings().height), 0.1f);
+  dlg.SE_Hoehe->setText("0.5");
+  EXPECT_EQ(dlg.values().heightMm, 1.0);
   EXPECT_EQ(FromCp1251("\xC6\xB9"), "Ж№");
 }
 
