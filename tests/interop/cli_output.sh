@@ -36,6 +36,14 @@ cmp -s a.drl b.drl && fail "drill: the side makes no difference"
 expect_exit 0 drill "$demo" c.drl --from copper
 cmp -s a.drl c.drl || fail "drill: the copper side is not the default"
 
+# The demo board has seven system-font texts on print 1 and none on copper 1: a note on stderr,
+# the exit code stays 0.
+expect_exit 0 gerber "$demo" f.gbr --layer print1
+grep -q '^kuprova-cli gerber: note: 7 texts in the system font left out' err.txt ||
+  fail "print1: no note about left-out texts: $(cat err.txt)"
+expect_exit 0 gerber "$demo" g.gbr --layer copper1
+[ -s err.txt ] && fail "copper1: a note without texts: $(cat err.txt)"
+
 expect_exit 2 gerber "$demo" x.gbr
 expect_exit 2 gerber "$demo" x.gbr --layer copper3
 expect_exit 2 gerber "$demo" x.gbr --layer

@@ -69,7 +69,7 @@ void TForm1::SB_TextClick() {
     SB_StandardClick();
     return;
   }
-  state_.textDialogHeight = Round(dlg->SE_Hoehe->Value() * 100.0);
+  state_.textDialogHeight = Round(HeightOf(dlg->SE_Hoehe) * 100.0);
   state_.textHeight = TextHeightFromDialog(state_.textDialogHeight, dlg->PixelsPerInch());
   state_.textRotation = static_cast<std::int16_t>(dlg->rotationButtons.rotation());
   PaintBox1->update();
@@ -119,7 +119,12 @@ void TForm1::PaintBox1DblClick(QPoint at) {
   TTXT_Dlg* dlg = TXT_Dlg();
   const int ppi = dlg->PixelsPerInch();
   dlg->fill(TextEditOf(doc_.elements[index], ppi));
-  if (dlg->exec() == QDialog::Accepted) {
+  // A track being drawn holds the mouse in the drawing area; the dialog needs it meanwhile.
+  const bool confined = mouse_->cursorConfined();
+  mouse_->ConfineCursor(false);
+  const bool accepted = dlg->exec() == QDialog::Accepted;
+  mouse_->ConfineCursor(confined);
+  if (accepted) {
     const TextEdit edit = dlg->values();
     WithMeasuringCanvas([&](Canvas& c) {
       ApplyTextEdit(doc_, state_, index, c, edit, ppi);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/editor/spin_value.h"
 #include "core/view/geometry.h"
 #include "ui/controls/my_spin.h"
 
@@ -34,6 +35,10 @@ QValidator::State Cp1251Validator::validate(QString& input, int&) const {
   const QByteArray bytes = encode(input);
   if (encode.hasError() || bytes.size() > maxBytes_) return Invalid;
   return Acceptable;
+}
+
+float HeightOf(TMySpinEdit* se) {
+  return ClampSpinValue(se->Value(), se->MinValue(), se->MaxValue());
 }
 
 int RotationButtons::rotation() const {
@@ -146,7 +151,7 @@ int TTXT_Dlg::PixelsPerInch() const {
 TextEdit TTXT_Dlg::values() {
   TextEdit e;
   e.text = ToCp1251(Edit1->text());
-  e.heightMm = SE_Hoehe->Value();
+  e.heightMm = HeightOf(SE_Hoehe);
   e.rotation = rotationButtons.rotation();
   return e;
 }
@@ -211,7 +216,7 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
 StrokeTextSettings TLinienText_Dlg::settings() {
   StrokeTextSettings s;
   s.text = ToCp1251(E_Text->text());
-  s.height = SE_Hoehe->Value();
+  s.height = HeightOf(SE_Hoehe);
   s.fixed = RB_Fest->isChecked();
   s.thickness = RB_Dick->isChecked()    ? StrokeThickness::kThick
                 : RB_Duenn->isChecked() ? StrokeThickness::kThin

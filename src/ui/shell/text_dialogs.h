@@ -33,6 +33,10 @@ class Cp1251Validator : public QValidator {
   int maxBytes_;
 };
 
+// The height a dialog's spin edit stands for, within its limits: Enter confirms a dialog without
+// the edit losing the focus, which is where the edit itself would clamp.
+float HeightOf(TMySpinEdit* se);
+
 // The rotation radio buttons both dialogs share.
 struct RotationButtons {
   QRadioButton* RB_0 = nullptr;

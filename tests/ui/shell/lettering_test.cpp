@@ -176,7 +176,30 @@ TEST_F(Lettering, TextToolPlacesAndDoubleClickEdits) {
   EXPECT_EQ((Vertex{text().x1, text().y1}), (Vertex{508, -508}));
   EXPECT_EQ(text().x2 - text().x1, -height);
   EXPECT_EQ(text().y2 - text().y1, -widened);
+
+  // Cancelling the text tool's dialog leaves the pointer tool.
+  WhenDialogOpens([](QDialog& d) { d.reject(); });
+  form->toolButtons[static_cast<int>(Tool::kText)]->click();
+  EXPECT_EQ(dialogsShown, 4);
   EXPECT_EQ(form->state().tool, Tool::kPointer);
+  EXPECT_TRUE(form->SB_Standard->isChecked());
+}
+
+TEST_F(Lettering, TheDialogOfADoubleClickGetsTheMouseWhileATrackIsDrawn) {
+  form->doc().elements.push_back(NewText({2000, -2000}, "AB", 1, {2600, -2400}, -400, 0));
+  form->PaintBox1->InvalidateAll();
+  form->toolButtons[static_cast<int>(Tool::kTrack)]->click();
+  Click({100, 100});
+  ASSERT_TRUE(form->mouse().cursorConfined());
+  QWidget* grabberDuringDialog = form->PaintBox1;
+  WhenDialogOpens([&](QDialog& d) {
+    grabberDuringDialog = QWidget::mouseGrabber();
+    d.reject();
+  });
+  DoubleClick({210, 210});
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_EQ(grabberDuringDialog, nullptr);
+  EXPECT_TRUE(form->mouse().cursorConfined()) << "the track goes on being drawn";
 }
 
 // Types each character as a key press carrying that text.
@@ -200,6 +223,15 @@ TEST(TextDialogs, RefuseWhatCodePage1251CannotHold) {
   Type(dlg.Edit1, QString::fromUtf8("A\u4e2dB\U0001F600C"));
   EXPECT_EQ(dlg.Edit1->text(), "ABC");
   EXPECT_EQ(ToCp1251("Ж№"), "\xC6\xB9");
+
+  // A height typed past the limits and confirmed with Enter counts at the limit.
+  TLinienText_Dlg stroke;
+  stroke.SE_Hoehe->setText("70");
+  EXPECT_EQ(stroke.settings().height, 50.0);
+  stroke.SE_Hoehe->setText("0");
+  EXPECT_FLOAT_EQ(static_cast<float>(stroke.settings().height), 0.1f);
+  dlg.SE_Hoehe->setText("0.5");
+  EXPECT_EQ(dlg.values().heightMm, 1.0);
   EXPECT_EQ(FromCp1251("\xC6\xB9"), "Ж№");
 }
 
