@@ -141,6 +141,19 @@ TEST_F(Macros, SaveAsMacroAsksWhatItMustAndSavesTheActiveSide) {
   ReadMacro(Path("all.LMK").toStdString(), read);
   EXPECT_EQ(read.size(), 2u);
 
+  // Yes with the selection only on the other side: nothing to save, said as when the side is
+  // empty, and no dialog.
+  for (Element& e : list) e.selected = e.layer == kCopper2;
+  prompter->asked.clear();
+  prompter->answers = {QMessageBox::Ok, QMessageBox::Yes};
+  prompter->macroNames = {Path("none.LMK")};
+  form->Makrospeichern1Click();
+  ASSERT_EQ(prompter->asked.size(), 3u);
+  EXPECT_EQ(prompter->asked[2].icon, QMessageBox::Warning);
+  EXPECT_EQ(prompter->macroNames.size(), 1u);
+  EXPECT_FALSE(QFile::exists(Path("none.LMK")));
+  prompter->macroNames.clear();
+
   // A file that cannot be created: one message naming it; the layout is as it was.
   prompter->asked.clear();
   prompter->answers = {QMessageBox::Ok, QMessageBox::No};
