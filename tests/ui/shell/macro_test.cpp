@@ -90,6 +90,9 @@ TEST_F(Macros, PasteTakesWhatAnotherEditorCopiedOnceThenShiftsAsUsual) {
                                           static_cast<qsizetype>(bytes.size())));
   mime->setData(kElementsSourceMime, "other-editor/1");
   QGuiApplication::clipboard()->setMimeData(mime);
+  form->doc().clipboard.clear();
+  form->BearbeitenClick();
+  EXPECT_TRUE(form->item("Einfgen1")->isEnabled());  // what the other editor copied
   form->SB_InsertClick();
   form->SB_InsertClick();
   auto& list = form->doc().elements;
