@@ -33,7 +33,9 @@ struct Macros : WindowFixture {
     w->SetFolder(dir.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ChooseFile(name); }, 5000)) << name.toStdString();
   }
-  // What a drag from the preview does on its way over the drawing area to the drop.
+  // What a drag from the preview does on its way over the drawing area to the drop: the events
+  // Qt delivers to the drawing area, carrying what the preview's drag carries. (The offscreen
+  // platform has no drag of its own, so QDrag::exec cannot run here.)
   bool DragAndDrop(const QMimeData* mime, QPoint over, QPoint drop) {
     QDragEnterEvent enter(over, Qt::CopyAction, mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(form->PaintBox1, &enter);
