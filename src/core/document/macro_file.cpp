@@ -194,6 +194,11 @@ PreviewMapping MacroPreviewMapping(const ElementList& buffer, int previewWidth, 
   if (s == kNone) s = 100;  // a single point
   // A box far larger than the preview still gets a visible scale, and the pen stays finite.
   m.scale = std::max(s, 1.0) / 100;
+  // Whole percents are coarse for large macros: 3.6 % rounded up to 4 % cuts a tenth off the
+  // right or the bottom. Such a scale gives way to the exact one that fits.
+  const double fit = std::min(w > 0 ? (previewWidth - 10.0) / w : kNone,
+                              h > 0 ? (previewHeight - 10.0) / h : kNone);
+  if (fit > 0 && fit < m.scale) m.scale = fit;
   m.originX = b.left - 10;
   m.originY = b.bottom + 10;
   m.penWidth = Round(2.0 / m.scale);

@@ -73,8 +73,9 @@ struct PreviewMapping {
   int penWidth = 0;
   bool dotGrid = false;
 };
-// A box of zero width or height (a vertical line, a single pad of radius 0) is scaled by its
-// other side alone, and a point by 1 pixel per unit.
+// The scale is the smaller of the two sides' whole percents, lowered to the exact scale that
+// fits when rounding up would cut the macro off. A box of zero width or height (a vertical line,
+// a single pad of radius 0) is scaled by its other side alone, and a point by 1 pixel per unit.
 PreviewMapping MacroPreviewMapping(const ElementList& buffer, int previewWidth, int previewHeight);
 
 }  // namespace kuprova

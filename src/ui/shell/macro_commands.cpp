@@ -59,6 +59,14 @@ void TForm1::Makrospeichern1Click() {
     selectedOnly = prompter_->Ask(this, QMessageBox::Question, kMacroCaption,
                                   "Вы Уверены в правильности выделения элемента для Макроса ?",
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  // A selection that lies wholly on the other side would make an empty macro.
+  if (selectedOnly &&
+      std::none_of(doc_.elements.begin(), doc_.elements.end(),
+                   [&](const Element& e) { return IsMacroMember(e, layers_.activeLayer, true); })) {
+    prompter_->Ask(this, QMessageBox::Warning, kMacroCaption,
+                   "Ни один объект на чертеже не отмечен. Сохранить невозможно. ", QMessageBox::Ok);
+    return;
+  }
   const QString name = prompter_->SaveMacroFileName(this);
   if (name.isEmpty()) return;
   // Saving drops degenerate tracks and areas from the list; a figure being drawn ends first.

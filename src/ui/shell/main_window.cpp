@@ -22,6 +22,7 @@
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/glyphs.h"
 #include "ui/shell/layer_window.h"
+#include "ui/shell/macro_window.h"
 #include "ui/shell/mouse_host.h"
 #include "ui/shell/settings.h"
 #include "ui/shell/system_clipboard.h"
@@ -94,6 +95,9 @@ TForm1::~TForm1() {
   PaintBox1->onDragMove = nullptr;
   PaintBox1->onDragLeave = nullptr;
   PaintBox1->onDrop = nullptr;
+  MakroFenster->readMacro = nullptr;
+  MakroFenster->paintMacro = nullptr;
+  MakroFenster->hasMacro = nullptr;
   HScalePaintBox->paint = nullptr;
   VScalePaintbox->paint = nullptr;
 }

@@ -14,7 +14,17 @@ namespace kuprova::ui {
 SystemClipboard::SystemClipboard()
     : editorId_(QString("%1-%2")
                     .arg(QCoreApplication::applicationPid())
-                    .arg(QRandomGenerator::global()->generate64(), 0, 16)) {}
+                    .arg(QRandomGenerator::global()->generate64(), 0, 16)) {
+  if (QClipboard* cb = QGuiApplication::clipboard()) {
+    changed_ =
+        QObject::connect(cb, &QClipboard::dataChanged, [this] { offered_ = ForeignSource(); });
+    offered_ = ForeignSource();
+  }
+}
+
+SystemClipboard::~SystemClipboard() {
+  QObject::disconnect(changed_);
+}
 
 void SystemClipboard::Publish(const ElementList& elements) {
   QClipboard* cb = QGuiApplication::clipboard();
@@ -38,7 +48,7 @@ QByteArray SystemClipboard::ForeignSource() const {
 }
 
 bool SystemClipboard::HasForeign() const {
-  return !ForeignSource().isEmpty();
+  return !offered_.isEmpty() && offered_ != taken_;
 }
 
 bool SystemClipboard::TakeForeign(ElementList& clipboard) {

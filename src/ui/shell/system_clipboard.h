@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QString>
 
 #include "core/document/element.h"
@@ -18,10 +19,14 @@ inline constexpr char kElementsSourceMime[] = "application/x-kuprova-elements-so
 class SystemClipboard {
  public:
   SystemClipboard();
+  ~SystemClipboard();
+  SystemClipboard(const SystemClipboard&) = delete;
+  SystemClipboard& operator=(const SystemClipboard&) = delete;
   // Puts a copy of these elements on the system clipboard, marked as this editor's.
   void Publish(const ElementList& elements);
   // Whether the system clipboard holds elements another editor copied that this one has not
-  // taken yet.
+  // taken yet. Answered from what the clipboard held when it last changed: the edit menu's
+  // enabling asks on every key, and asking another program each time would cost a round trip.
   bool HasForeign() const;
   // Replaces `clipboard` with those elements and returns true; false (clipboard untouched) when
   // there are none or they cannot be read.
@@ -33,7 +38,9 @@ class SystemClipboard {
 
   QString editorId_;
   int copies_ = 0;
-  QByteArray taken_;  // the source of the elements taken last
+  QByteArray taken_;    // the source of the elements taken last
+  QByteArray offered_;  // the source of foreign elements on the clipboard when it last changed
+  QMetaObject::Connection changed_;
 };
 
 }  // namespace kuprova::ui

@@ -254,6 +254,10 @@ TEST(MacroPreview, ScalesToThePreviewAndSurvivesFlatBoxes) {
     EXPECT_LT(m.scale, 1e6);
   }
   EXPECT_TRUE(MacroPreviewMapping({}, 370, 190).empty);
+  // 6000 units in 233 pixels: 3.7 % would round up to 4 % and cut off the right end; the scale
+  // that fits is taken instead.
+  m = MacroPreviewMapping({Line(0, 0, 5960, 0)}, 233, 190);
+  EXPECT_NEAR(m.scale, 223.0 / 6000, 1e-9);
   // A preview smaller than its margins still has a scale and a finite pen.
   m = MacroPreviewMapping(box, 5, 5);
   EXPECT_GT(m.scale, 0);

@@ -33,7 +33,9 @@ struct Macros : WindowFixture {
     w->SetFolder(dir.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ChooseFile(name); }, 5000)) << name.toStdString();
   }
-  // What a drag from the preview does on its way over the drawing area to the drop.
+  // What a drag from the preview does on its way over the drawing area to the drop: the events
+  // Qt delivers to the drawing area, carrying what the preview's drag carries. (The offscreen
+  // platform has no drag of its own, so QDrag::exec cannot run here.)
   bool DragAndDrop(const QMimeData* mime, QPoint over, QPoint drop) {
     QDragEnterEvent enter(over, Qt::CopyAction, mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(form->PaintBox1, &enter);
@@ -90,6 +92,9 @@ TEST_F(Macros, PasteTakesWhatAnotherEditorCopiedOnceThenShiftsAsUsual) {
                                           static_cast<qsizetype>(bytes.size())));
   mime->setData(kElementsSourceMime, "other-editor/1");
   QGuiApplication::clipboard()->setMimeData(mime);
+  form->doc().clipboard.clear();
+  form->BearbeitenClick();
+  EXPECT_TRUE(form->item("Einfgen1")->isEnabled());  // what the other editor copied
   form->SB_InsertClick();
   form->SB_InsertClick();
   auto& list = form->doc().elements;
@@ -140,6 +145,19 @@ TEST_F(Macros, SaveAsMacroAsksWhatItMustAndSavesTheActiveSide) {
   form->Makrospeichern1Click();
   ReadMacro(Path("all.LMK").toStdString(), read);
   EXPECT_EQ(read.size(), 2u);
+
+  // Yes with the selection only on the other side: nothing to save, said as when the side is
+  // empty, and no dialog.
+  for (Element& e : list) e.selected = e.layer == kCopper2;
+  prompter->asked.clear();
+  prompter->answers = {QMessageBox::Ok, QMessageBox::Yes};
+  prompter->macroNames = {Path("none.LMK")};
+  form->Makrospeichern1Click();
+  ASSERT_EQ(prompter->asked.size(), 3u);
+  EXPECT_EQ(prompter->asked[2].icon, QMessageBox::Warning);
+  EXPECT_EQ(prompter->macroNames.size(), 1u);
+  EXPECT_FALSE(QFile::exists(Path("none.LMK")));
+  prompter->macroNames.clear();
 
   // A file that cannot be created: one message naming it; the layout is as it was.
   prompter->asked.clear();
