@@ -209,12 +209,14 @@ TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
                            "E_MM",
                            "Neuzeichnen1",
                            "GerberFormat1",
-                           "BohrDatenExcellon1"};
+                           "BohrDatenExcellon1",
+                           "Druckereinrichten1",
+                           "Drucken1"};
   for (const char* n : enabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_TRUE(form->item(n)->isEnabled()) << n;
   }
-  const char* disabled[] = {"Makrospeichern1", "Drucken1", "Layoutgroesse1", "Info2"};
+  const char* disabled[] = {"Makrospeichern1", "Layoutgroesse1", "Info2"};
   for (const char* n : disabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_FALSE(form->item(n)->isEnabled()) << n;
