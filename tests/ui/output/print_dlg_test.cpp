@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -63,7 +64,9 @@ struct PrintDialog : testing::Test {
 };
 
 TEST_F(PrintDialog, StartsAsAFreshProgramDoes) {
-  EXPECT_EQ(dlg->windowTitle(), "PDF");  // no system printer on a test machine
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    EXPECT_EQ(dlg->windowTitle(), "PDF");
+  }
   EXPECT_TRUE(dlg->S1->isChecked());
   EXPECT_TRUE(dlg->WillsteLayout->isChecked());
   for (QCheckBox* c : {dlg->WillsteBestueckung, dlg->WillsteLoetStopp, dlg->WillsteBohrplan,
@@ -78,6 +81,8 @@ TEST_F(PrintDialog, StartsAsAFreshProgramDoes) {
   EXPECT_EQ(dlg->WillsteLoetStopp->text(), "Па&йка");
   EXPECT_EQ(dlg->WillsteLoetStopp->toolTip(), "Печать \"маски\" паек");
   EXPECT_EQ(dlg->S2->toolTip(), "Печать 2 стороны");
+  EXPECT_EQ(dlg->S2->statusTip(), "");
+  EXPECT_EQ(dlg->S1->statusTip(), "Печать 1 стороны");
   EXPECT_EQ(dlg->S_Wert->toolTip(), "Skalierung einstellen");
   EXPECT_EQ(dlg->S_Wert->statusTip(), "");
   EXPECT_TRUE(dlg->PrintBtn->isDefault());
@@ -87,6 +92,7 @@ TEST_F(PrintDialog, StartsAsAFreshProgramDoes) {
   EXPECT_EQ(dlg->S1->toolTip(), "Печать 1 стороны");
 
   // The page: A4 at 1200 dpi, the board at its upper left corner at 1:1.
+  if (!dlg->PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
   EXPECT_EQ(dlg->PageMm(), QSize(210, 297));
   const QImage preview = dlg->Vorschau->grab().toImage();
   ASSERT_GT(preview.width(), 100);
@@ -189,6 +195,7 @@ TEST_F(PrintDialog, CorrectionFactorsAreCheckedBeforeTheDialogCloses) {
 }
 
 TEST_F(PrintDialog, PrintsToTheNamedPdfFile) {
+  if (!dlg->PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
   QTemporaryDir dir;
   const QString existing = dir.filePath("old.pdf");
   {

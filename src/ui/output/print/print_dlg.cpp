@@ -35,7 +35,7 @@ void SetHint(QWidget* w, const QString& hint) {
   w->setProperty(kHintProperty, hint);
   const int bar = hint.indexOf('|');
   w->setToolTip(bar < 0 ? hint : hint.left(bar));
-  w->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
+  w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 Colour ToColour(QColor c) {
