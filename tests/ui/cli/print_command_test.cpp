@@ -166,6 +166,11 @@ TEST_F(PrintCommand, ExitCodesAndRefusals) {
     return RunShell(std::string(KUPROVA_CLI) + " print " + args);
   };
   const std::string in = Path("board.LAY") + " " + out;
+  {
+    QFile keep(QString::fromStdString(out));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("keep");
+  }
   EXPECT_EQ(print(in + " --correction 1.3,1"), 2);
   EXPECT_EQ(print(in + " --correction 1,1,1"), 2);
   EXPECT_EQ(print(in + " --correction '1;1'"), 2);
@@ -181,8 +186,13 @@ TEST_F(PrintCommand, ExitCodesAndRefusals) {
   EXPECT_EQ(print(in + " --colour copper=red"), 2);
   EXPECT_EQ(print(in + " --bogus"), 2);
   EXPECT_EQ(print(Path("board.LAY")), 2);
-  EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(print(Path("missing.LAY") + " " + out), 1);
+  {
+    // No failure touched the file that was there.
+    QFile keep(QString::fromStdString(out));
+    ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keep.readAll(), "keep");
+  }
   EXPECT_EQ(print(Path("board.LAY") + " " + (dir / "no" / "x.pdf").string()), 1);
   EXPECT_EQ(print(in + " --correction 1.2,0.8 --scale 1000 --tiles 20x20 --gap 50 --side 2 "
                        "--layers copper,print,mask,drill --page Letter --colour drill=#00ff00"),

@@ -16,6 +16,7 @@
 
 #include "core/document/document.h"
 #include "core/document/element_ops.h"
+#include "tests/ui/shell/window_fixture.h"
 #include "ui/controls/my_spin.h"
 #include "ui/output/print/korrektur_dlg.h"
 #include "ui/output/print/print_commands.h"
@@ -206,6 +207,11 @@ TEST_F(PrintDialog, PrintsToTheNamedPdfFile) {
   // Cancelling the file dialog prints nothing and leaves the file alone.
   pdfName.clear();
   EXPECT_FALSE(PrintPage(*dlg));
+  {
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "keep me");
+  }
   pdfName = existing;
   ASSERT_TRUE(PrintPage(*dlg));
   QFile f(existing);
@@ -222,6 +228,44 @@ TEST_F(PrintDialog, PrintsToTheNamedPdfFile) {
   onDialog = [](QDialog&) { return false; };
   SB_PrintClick(&mainWindow, doc, true);
   EXPECT_EQ(asked, (QStringList{"TPrint_Dlg"}));
+}
+
+// The main window's print button and menu items reach the dialog with the open layout.
+using MainWindowPrint = WindowFixture;
+
+TEST_F(MainWindowPrint, ButtonAndMenuPrintTheOpenLayout) {
+  Load(WriteFile("b.LAY", 10000, 8000, {NewPad({1000, -1000}, 100, 40, 1, 1)}));
+  TPrint_Dlg* dlg = PrintDlg(form.get());
+  if (!dlg->PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+  QStringList asked;
+  std::size_t handedOver = 0;
+  dlg->prompts().execDialog = [&](QDialog& d) {
+    asked << d.objectName();
+    handedOver = dlg->job().elements ? dlg->job().elements->size() : 0;
+    return true;
+  };
+  dlg->prompts().pdfFileName = [&](QWidget*) {
+    asked << "pdf";
+    return Path("page.pdf");
+  };
+  dlg->prompts().setupPrinter = [&](QPrinter&, QWidget*) {
+    asked << "setup";
+    return false;
+  };
+  auto* button = form->findChild<QToolButton*>("SB_Print");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_EQ(asked, (QStringList{"TPrint_Dlg", "pdf"}));
+  EXPECT_EQ(handedOver, 1u);
+  EXPECT_EQ(dlg->windowTitle(), "PDF");
+  EXPECT_TRUE(QFile::exists(Path("page.pdf")));
+  asked.clear();
+  form->item("Drucken1")->trigger();
+  form->item("Druckereinrichten1")->trigger();
+  EXPECT_EQ(asked, (QStringList{"TPrint_Dlg", "pdf", "setup"}));
+  // One dialog for the whole run: its settings last from one print to the next.
+  EXPECT_EQ(PrintDlg(form.get()), dlg);
 }
 
 }  // namespace
