@@ -4,7 +4,9 @@
 #include <QPageSize>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "core/document/file_io.h"
