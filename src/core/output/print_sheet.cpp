@@ -119,7 +119,10 @@ void DrillPlanPass(const Sheet& s, int layer) {
     s.c.LineTo(x - 30, y - 30);
     const std::string label = DrillLabel(e.y2, s.p.decimalSeparator);
     const int width = s.c.TextExtent(label).width;
-    s.c.TextOut(x - width / 2, y + 200, label);
+    // On a mirrored page the label runs from its anchor towards smaller x, so the anchor goes to
+    // the other end for the label to stay centred over its cross.
+    const int left = x - width / 2;
+    s.c.TextOut(s.p.mirror ? left + width : left, y + 200, label);
   }
 }
 

@@ -209,6 +209,9 @@ TEST(PrintSheet, SolderStopAndDrillPlan) {
   EXPECT_EQ(Only(calls, "TextOut"), (Calls{"TextOut 946,-800 0", "TextOut 1838,-800 0.8",
                                            "TextOut 2946,-800 1", "TextOut 3784,-800 1.26"}));
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Font ARIAL 180 0,0,7 0"), calls.end());
+  // Mirrored, the label reads from its right end: the same span above the cross.
+  p.mirror = true;
+  EXPECT_EQ(Only(Sheet(list, 6000, 2000, p), "TextOut")[1], "TextOut 2162,-800 0.8");
   EXPECT_EQ(DrillLabel(0), "0");
   EXPECT_EQ(DrillLabel(40), "0.8");
   EXPECT_EQ(DrillLabel(50), "1");
