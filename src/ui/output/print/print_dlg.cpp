@@ -273,7 +273,10 @@ TPrint_Dlg::TPrint_Dlg(QWidget* parent, PrintPrompts prompts)
   setWindowTitle(PrinterCaption());
 }
 
-TPrint_Dlg::~TPrint_Dlg() = default;
+TPrint_Dlg::~TPrint_Dlg() {
+  // The panel outlives the printer while the children are torn down; no preview then.
+  VorschauPanel->removeEventFilter(this);
+}
 
 void TPrint_Dlg::SetShowHint(bool on) {
   showHint_ = on;
