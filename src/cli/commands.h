@@ -19,6 +19,7 @@ int Info(const Args& args);
 int Resave(const Args& args);
 #ifdef KUPROVA_HAVE_RENDER
 int Render(const Args& args);
+int Print(const Args& args);
 #endif
 int Gerber(const Args& args);
 int Drill(const Args& args);

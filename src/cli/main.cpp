@@ -16,7 +16,7 @@ struct Command {
 const Command kCommands[] = {
     {"info", kuprova::cli::Info},     {"resave", kuprova::cli::Resave},
 #ifdef KUPROVA_HAVE_RENDER
-    {"render", kuprova::cli::Render},
+    {"render", kuprova::cli::Render}, {"print", kuprova::cli::Print},
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
     {"text", kuprova::cli::Text},
@@ -30,6 +30,11 @@ const char kUsage[] =
 #ifdef KUPROVA_HAVE_RENDER
     "  render IN.LAY OUT.png [--zoom 1..100] [--active-layer 1..4] [--show 1,2,3,4]\n"
     "                                the drawing area as an image (zoom 10, layer 1, all shown)\n"
+    "  print  IN.LAY OUT.pdf [--side 1|2] [--layers copper,print,mask,drill] [--mirror]\n"
+    "         [--crosses] [--frame] [--scale PERCENT] [--correction HC,VC] [--tiles NxM]\n"
+    "         [--gap MM] [--offset X,Y] [--page A4|A3|Letter|...] [--negative]\n"
+    "         [--colour copper=#rrggbb,print=...,mask=...,drill=...]\n"
+    "                                the printed page as a PDF at 1200 dpi (side 1, copper, 1:1)\n"
 #endif
     "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
     "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"

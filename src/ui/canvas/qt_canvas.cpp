@@ -233,9 +233,14 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
   // on the device: on the board (y upward) and on pixel canvases such as the rulers (y downward).
   static const double kDirs[4][4] = {{1, 0, 0, -1}, {0, -1, -1, 0}, {-1, 0, 0, 1}, {0, 1, 1, 0}};
   const QTransform& t = p_.worldTransform();
-  const double flip = t.determinant() < 0 ? 1 : -1;
+  const bool yUp = t.m22() != 0 ? t.m22() < 0 : t.determinant() < 0;
+  const double flip = yUp ? 1 : -1;
   const int q = font_.rotation % 90 == 0 ? ((font_.rotation % 360 + 360) % 360) / 90 : 0;
-  const double d[4] = {kDirs[q][0], kDirs[q][1] * flip, kDirs[q][2], kDirs[q][3] * flip};
+  // On a page mirrored left to right (a print for toner transfer) the glyphs stay readable: the
+  // text runs the other way from its anchor, which the caller has moved to the far corner.
+  const double mirror = t.m11() < 0 && t.m12() == 0 ? -1 : 1;
+  const double d[4] = {kDirs[q][0] * mirror, kDirs[q][1] * flip * mirror, kDirs[q][2],
+                       kDirs[q][3] * flip};
   const QPointF origin = t.map(QPointF(x, y));
   QPointF along = t.map(QPointF(x + d[0], y + d[1])) - origin;
   QPointF down = t.map(QPointF(x + d[2], y + d[3])) - origin;

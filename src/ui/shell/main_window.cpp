@@ -215,7 +215,7 @@ void TForm1::BuildToolBar() {
       {"SB_Neu", "Новый|Начать новый чертёж", &TForm1::SB_NeuClick},
       {"SB_Load", "Открыть|Открыть файл чертежа платы", &TForm1::SB_LoadClick},
       {"SB_Save", "Сохранить|Сохранить текущий чертёж     ", &TForm1::SB_SaveClick},
-      {"SB_Print", "Печать|Печать текущего чертежа платы", nullptr},
+      {"SB_Print", "Печать|Печать текущего чертежа платы", &TForm1::SB_PrintClick},
       {"SB_Copy", "Копировать|Скопировать объект в буферную память", &TForm1::SB_CopyClick},
       {"SB_Cut", "Вырезать|Вырезать выделенный объект в буферную память", &TForm1::SB_CutClick},
       {"SB_Insert", "Вставить|Вставить объект из буферной памяти", &TForm1::SB_InsertClick},

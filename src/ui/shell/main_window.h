@@ -88,6 +88,10 @@ class TForm1 : public QMainWindow {
   void EraseFeedbackAndRepaint();
   void SB_NeuzeichnenClick() { EraseFeedbackAndRepaint(); }
 
+  // --- printing (output/print/main_window_print.cpp)
+  void SB_PrintClick();
+  void Druckereinrichten1Click();
+
   // --- tools
   void SelectToolButton(Tool t);
   void LeaveTool();

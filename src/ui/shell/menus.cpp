@@ -40,10 +40,11 @@ void TForm1::BuildMenus() {
   datei->addMenu(export_);
   for (QAction* a : export_->actions()) items_.insert(a->objectName(), a);
   datei->addSeparator();
-  AddItem(datei, "Druckereinrichten1", "Пр&интер настройка",
-          "|Настройка параметров установленного Принтера")
-      ->setEnabled(false);
-  AddItem(datei, "Drucken1", "&Печать    ")->setEnabled(false);
+  connect(AddItem(datei, "Druckereinrichten1", "Пр&интер настройка",
+                  "|Настройка параметров установленного Принтера"),
+          &QAction::triggered, this, &TForm1::Druckereinrichten1Click);
+  connect(AddItem(datei, "Drucken1", "&Печать    ", "|Печать текущего чертежа платы"),
+          &QAction::triggered, this, &TForm1::SB_PrintClick);
   datei->addSeparator();
   // The recent files fill these items; until there are any they stay hidden.
   for (int i = 1; i <= 4; ++i) {

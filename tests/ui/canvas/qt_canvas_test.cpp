@@ -9,6 +9,7 @@
 #include "core/view/feedback.h"
 #include "core/view/layout_painter.h"
 #include "core/view/renderer.h"
+#include "ui/canvas/print_page.h"
 
 namespace kuprova {
 namespace {
@@ -179,6 +180,63 @@ TEST(QtCanvas, RotatedTextFillsItsCell) {
     EXPECT_EQ(outside, 0) << rotation;
     // The ink spans most of the reading direction.
     EXPECT_GT(std::max(x1 - x0, y1 - y0), 100) << rotation;
+  }
+}
+
+// A text printed on a page mirrored left to right keeps readable glyphs: it fills the mirror
+// image of its cell, and at rotations 0 and 180 it is the very text an unmirrored page shows
+// there.
+TEST(QtCanvas, MirroredPrintKeepsTextsReadable) {
+  auto print = [](bool mirror, const Element& e) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PrintSettings settings;
+    settings.mirror = mirror;
+    // 0.1 pixel per unit; mirrored, x = 4000 is the left edge.
+    const SheetMapping m{1, 1, mirror ? -10 : 10, -10};
+    const SheetOrigin origin{mirror ? 4000 : 0, 0};
+    p.setWorldTransform(QtSheetWindow::Transform(m, origin.x, origin.y));
+    {
+      QtCanvas c(p);
+      QtSheetWindow window(p, c, m);
+      DrawSheet(c, window, ElementList{e}, 4000, 4000, settings, origin);
+    }
+    return image;
+  };
+  for (int rotation : {0, 90, 180, 270}) {
+    Vertex extent;
+    {
+      QImage scratch(10, 10, QImage::Format_RGB32);
+      QPainter p(&scratch);
+      p.setTransform(QtCanvas::BoardTransform(0.1));
+      QtCanvas c(p);
+      extent = TextExtent(c, "KUPROVA", -300, rotation);
+    }
+    const Element plain = NewText(
+        {2000, -2000}, "KUPROVA", 1,
+        {static_cast<std::int16_t>(2000 + extent.x), static_cast<std::int16_t>(-2000 + extent.y)},
+        -300, rotation);
+    // The same cell on the page: its x range mirrored about x = 2000.
+    const Element mirrored =
+        NewText({static_cast<std::int16_t>(2000 - extent.x), -2000}, "KUPROVA", 1,
+                {2000, static_cast<std::int16_t>(-2000 + extent.y)}, -300, rotation);
+    const QImage reference = print(false, plain);
+    const QImage image = print(true, mirrored);
+    const int x0 = std::min(200, 200 + extent.x / 10), x1 = std::max(200, 200 + extent.x / 10);
+    const int y0 = std::min(200, 200 - extent.y / 10), y1 = std::max(200, 200 - extent.y / 10);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        if (qRed(image.pixel(x, y)) > 128) continue;
+        const bool in = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+        (in ? inside : outside)++;
+      }
+    EXPECT_GT(inside, 400) << rotation;
+    EXPECT_EQ(outside, 0) << rotation;
+    if (rotation == 0 || rotation == 180) {
+      EXPECT_EQ(image, reference) << rotation;
+    }
   }
 }
 

@@ -238,12 +238,14 @@ TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
                            "GerberFormat1",
                            "BohrDatenExcellon1",
                            "Makrospeichern1",
-                           "Makrofenster1"};
+                           "Makrofenster1",
+                           "Druckereinrichten1",
+                           "Drucken1"};
   for (const char* n : enabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_TRUE(form->item(n)->isEnabled()) << n;
   }
-  const char* disabled[] = {"Drucken1", "Layoutgroesse1", "Info2"};
+  const char* disabled[] = {"Layoutgroesse1", "Info2"};
   for (const char* n : disabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_FALSE(form->item(n)->isEnabled()) << n;
