@@ -22,5 +22,8 @@ int Render(const Args& args);
 #endif
 int Gerber(const Args& args);
 int Drill(const Args& args);
+#ifdef KUPROVA_HAVE_FAB
+int Fab(const Args& args);
+#endif
 
 }  // namespace kuprova::cli

@@ -19,6 +19,9 @@ const Command kCommands[] = {
     {"render", kuprova::cli::Render},
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
+#ifdef KUPROVA_HAVE_FAB
+    {"fab", kuprova::cli::Fab},
+#endif
 };
 
 const char kUsage[] =
@@ -31,7 +34,13 @@ const char kUsage[] =
 #endif
     "  gerber IN.LAY OUT.GBR --layer copper1|print1|mask1|copper2|print2|mask2\n"
     "         [--mirror|--no-mirror] [--outline|--no-outline] [--drill-marks]\n"
-    "  drill  IN.LAY OUT.DRL [--from copper|component]\n";
+    "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
+#ifdef KUPROVA_HAVE_FAB
+    "  fab    IN.LAY [OUT.zip] [--dir DIR]\n"
+    "                                every layer for the board house, seen from the component\n"
+    "                                side, with the drill and job files: zipped and/or loose in DIR\n"
+#endif
+    ;
 
 }  // namespace
 
