@@ -242,6 +242,7 @@ TEST(FabCommand, UntitledLayoutEmptySideCancelAndFailure) {
   EXPECT_EQ(ReadAll(dir.path / "panel.zip"), before);
   EXPECT_EQ(SaveFabDialog(&main), SaveFabDialog(&main));
   EXPECT_EQ(SaveFabDialog(&main)->defaultSuffix(), "zip");
+  EXPECT_EQ(SaveFabDialog(&main)->windowTitle(), "Пакет для изготовления");
   EXPECT_FALSE(SaveFabDialog(&main)->testOption(QFileDialog::DontConfirmOverwrite));
 }
 

@@ -22,6 +22,7 @@ QFileDialog* SaveFabDialog(QWidget* mainWindow) {
     return d;
   auto* d = new QFileDialog(mainWindow);
   d->setObjectName("SaveFabDialog");
+  d->setWindowTitle(kCaption);
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setFileMode(QFileDialog::AnyFile);
   d->setDefaultSuffix("zip");
