@@ -6,6 +6,7 @@ set -euo pipefail
 command -v gerbv >/dev/null || { echo "gerbv is not installed"; exit 77; }
 command -v unzip >/dev/null || { echo "unzip is not installed"; exit 77; }
 cli=$1 examples=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 failures=0
@@ -31,6 +32,28 @@ for f in files/*; do
   layers+=("$f")
 done
 [ "${#layers[@]}" -eq 8 ] || fail "expected 8 layer files, got ${#layers[@]}"
+
+# Aligned across layers as gerbv reads them: every hole of the drill file lies where a copper
+# layer clears a drill hole of that size (pads without a hole clear nothing, "C0"), and the
+# outline is the board's edge, 100 x 80 mm, from the origin.
+for f in GTL GBL; do gerbv_quiet -x rs274x -o "$f.back" "files/demo.$f"; done
+gerbv_quiet -x drill -o DRL.back files/demo.DRL
+# (one file at a time: the polarity at the end of one is not the start of the next)
+for f in GTL.back GBL.back; do awk -f "$here/gerber_normalise.awk" "$f"; done |
+  awk '$1 == "F" && $2 == "C" && $3 != "C0" { print substr($3, 2), $4, $5 }' | sort -u >copper.holes
+awk -f "$here/drill_normalise.awk" DRL.back | sort -u >drill.holes
+# gerbv writes drill diameters in thousandths of an inch: compare positions exactly, sizes to 0.03.
+join -j1 <(awk '{ print $2 "," $3, $1 }' copper.holes | sort) \
+  <(awk '{ print $2 "," $3, $1 }' drill.holes | sort) |
+  awk '{ d = $2 - $3; if (d > 3 || d < -3) bad++ } END { print NR, bad + 0 }' >matched
+read -r matched badsize <matched
+[ "$matched" -eq "$(wc -l <drill.holes)" ] && [ "$matched" -eq "$(wc -l <copper.holes)" ] ||
+  fail "drill holes and copper clearances differ: $matched matched, $(wc -l <drill.holes) holes, $(wc -l <copper.holes) clearances"
+[ "$badsize" -eq 0 ] || fail "$badsize holes differ in size from their copper clearance"
+[ "$matched" -ge 40 ] || fail "expected the demo board's 43 holes, matched $matched"
+awk -f "$here/gerber_normalise.awk" files/demo.GKO | sort >outline
+printf '%s\n' "S D C20 0 0 10000 0" "S D C20 0 8000 0 0" "S D C20 10000 0 10000 8000" \
+  "S D C20 10000 8000 0 8000" | diff - outline >/dev/null || fail "outline: $(cat outline)"
 # gerbv draws the first file on top: drill, outline, print, mask, copper, component side first.
 stack=(files/demo.DRL files/demo.GKO files/demo.GTO files/demo.GTS files/demo.GTL
        files/demo.GBO files/demo.GBS files/demo.GBL)
