@@ -37,8 +37,9 @@ const char kUsage[] =
     "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
 #ifdef KUPROVA_HAVE_FAB
     "  fab    IN.LAY [OUT.zip] [--dir DIR]\n"
-    "                                every layer for the board house, seen from the component\n"
-    "                                side, with the drill and job files: zipped and/or loose in DIR\n"
+    "                                every layer for the board house, seen from the\n"
+    "                                component side, with the drill and job files:\n"
+    "                                zipped and/or loose in DIR\n"
 #endif
     ;
 
