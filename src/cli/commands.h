@@ -26,5 +26,8 @@ int Drill(const Args& args);
 int Text(const Args& args);
 int Macro(const Args& args);
 int Place(const Args& args);
+#ifdef KUPROVA_HAVE_FAB
+int Fab(const Args& args);
+#endif
 
 }  // namespace kuprova::cli

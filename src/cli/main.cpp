@@ -21,6 +21,9 @@ const Command kCommands[] = {
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
     {"text", kuprova::cli::Text},
     {"macro", kuprova::cli::Macro},   {"place", kuprova::cli::Place},
+#ifdef KUPROVA_HAVE_FAB
+    {"fab", kuprova::cli::Fab},
+#endif
 };
 
 const char kUsage[] =
@@ -47,7 +50,14 @@ const char kUsage[] =
     "  place  IN.LAY MACRO.LMK OUT.LAY --at X,Y [--side 1|2] [--grid MM]\n"
     "                                drop the macro with its reference point at X,Y mm (y 0 at\n"
     "                                the upper edge, negative downwards), snapped to the grid\n"
-    "                                (2.54 mm), on side 1\n";
+    "                                (2.54 mm), on side 1\n"
+#ifdef KUPROVA_HAVE_FAB
+    "  fab    IN.LAY [OUT.zip] [--dir DIR]\n"
+    "                                every layer for the board house, seen from the\n"
+    "                                component side, with the drill and job files:\n"
+    "                                zipped and/or loose in DIR\n"
+#endif
+    ;
 
 }  // namespace
 

@@ -278,13 +278,15 @@ TEST(ExportMenu, ItemsAndTheirCommands) {
   Document doc = DemoLayout();
   QMenu* menu = CreateExportMenu(&main, [&doc]() -> const Document& { return doc; });
   EXPECT_EQ(menu->title(), "&Экспорт файла");
-  ASSERT_EQ(menu->actions().size(), 2);
+  ASSERT_EQ(menu->actions().size(), 3);
   QAction* gerber = menu->actions()[0];
   QAction* drill = menu->actions()[1];
+  QAction* fab = menu->actions()[2];
   EXPECT_EQ(gerber->text(), "&Формат Гербера");
   EXPECT_EQ(gerber->statusTip(), "Экспорт файла в формате Гербера *.gbr");
   EXPECT_EQ(drill->text(), "&Сверловка (Excellon)");
   EXPECT_EQ(drill->statusTip(), "Экспорт данных сверловки в формате EXELLON");
+  EXPECT_EQ(fab->text(), "Пакет для изготовления…");
 
   // Each item brings up its dialog; closing it ends the command.
   for (QAction* a : {gerber, drill}) {
@@ -298,6 +300,15 @@ TEST(ExportMenu, ItemsAndTheirCommands) {
     a->trigger();
     EXPECT_EQ(shown, a == gerber ? "TGerberDlg" : "TLochDlg");
   }
+  QString proposed;
+  QTimer::singleShot(0, [&proposed] {
+    auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(save, nullptr);
+    proposed = save->selectedFiles().value(0);
+    save->reject();
+  });
+  fab->trigger();
+  EXPECT_EQ(QFileInfo(proposed).fileName(), "LAYOUT.zip");
 }
 
 }  // namespace

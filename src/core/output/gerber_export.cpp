@@ -124,15 +124,17 @@ bool PassesLayerFilter(const Element& e, GerberLayer layer) {
   return e.layer == info.layer && (!info.padsOnly || e.kind == kPad);
 }
 
+void PlotOutline(TGerberFile& gf, std::int32_t width, std::int32_t height) {
+  gf.SetPenwidth(20);
+  BoardPath(gf, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+  gf.LineTo(0, 0);
+}
+
 void PlotLayer(TGerberFile& gf, const ElementList& elements, std::int32_t width,
                std::int32_t height, const GerberOptions& o) {
   const int w = static_cast<std::int16_t>(width);
   const int h = static_cast<std::int16_t>(height);
-  if (o.Umriss) {
-    gf.SetPenwidth(20);
-    BoardPath(gf, w, h);
-    gf.LineTo(0, 0);
-  }
+  if (o.Umriss) PlotOutline(gf, width, height);
   const bool stop = IsSolderStop(o.layer);
   if (stop) {
     gf.BeginRegion();

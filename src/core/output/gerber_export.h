@@ -37,6 +37,9 @@ bool PassesLayerFilter(const Element& e, GerberLayer layer);
 // tracks, is plotted), and says so.
 int CountUnplottedTexts(const ElementList& elements, GerberLayer layer);
 
+// The board edge as the outline option draws it: a 0.20 mm pen round the board rectangle.
+void PlotOutline(TGerberFile& gf, std::int32_t width, std::int32_t height);
+
 // Plots the chosen layer of a board of width x height logical units into an opened writer, which
 // the caller closes.
 void PlotLayer(TGerberFile& gf, const ElementList& elements, std::int32_t width,

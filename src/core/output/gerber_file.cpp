@@ -48,21 +48,26 @@ TGerberFile::TGerberFile() = default;
 TGerberFile::~TGerberFile() = default;
 
 bool TGerberFile::Open(const std::string& layerName) {
+  openError_.clear();
+  output_.reset();
+  try {
+    auto output = std::make_unique<Output>(Path);
+    Start(layerName);
+    output_ = std::move(output);
+  } catch (const FileError& e) {
+    openError_ = e.problem();
+    return false;
+  }
+  return true;
+}
+
+void TGerberFile::Start(const std::string& layerName) {
   nextNumber_ = 10;
   apertures_.clear();
   body_.clear();
-  openError_.clear();
   inRegion_ = false;
-  try {
-    output_ = std::make_unique<Output>(Path);
-  } catch (const FileError& e) {
-    openError_ = e.problem();
-    output_.reset();
-    return false;
-  }
   header_ = {"%FSLAX32Y32*%", "%MOMM*%", "%LN" + layerName + "*%", "G71*", "G1*"};
   Line("%LPD*%");
-  return true;
 }
 
 void TGerberFile::Line(const char* text) {
@@ -215,6 +220,12 @@ void TGerberFile::BeginClear() {
 
 std::string TGerberFile::HeadText() const {
   std::string s;
+  for (const std::string& a : attributes) {
+    s += "G04 #@! ";
+    s += a;
+    s += '*';
+    s += kEol;
+  }
   for (const std::string& h : header_) {
     s += h;
     s += kEol;

@@ -33,10 +33,15 @@ class TGerberFile {
   std::string Path = "GERBER.GBR";
   bool mirror = false;
   std::int16_t mirrorWidth = 0;
+  // File attributes ("TF.FileFunction,Copper,L1,Top"), written ahead of the header in the comment
+  // form that readers without attribute support skip. Plain exports have none.
+  std::vector<std::string> attributes;
 
   // Starts a file for the named layer. False when the output file cannot be created; the reason
   // (without the file name) is then in openError().
   bool Open(const std::string& layerName);
+  // Starts a file for the named layer that is only kept in memory (see Contents).
+  void Start(const std::string& layerName);
   // Finishes the file and puts it in place. Throws FileError when that fails.
   void Close();
   const std::string& openError() const { return openError_; }

@@ -11,6 +11,7 @@
 #include "core/document/file_io.h"
 #include "core/output/drill_export.h"
 #include "core/output/gerber_export.h"
+#include "ui/output/fab_command.h"
 #include "ui/output/gerber_dlg.h"
 #include "ui/output/loch_dlg.h"
 
@@ -135,7 +136,8 @@ void Bohrdaten1Click(QWidget* mainWindow, const Document& doc, const OutputPromp
   }
 }
 
-QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> document) {
+QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> document,
+                        std::function<QString()> layoutFile) {
   auto* menu = new QMenu("&Экспорт файла", mainWindow);
   menu->setObjectName("Gerber274Xerzeugen1");
   QAction* gerber = menu->addAction("&Формат Гербера");
@@ -148,6 +150,12 @@ QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> do
   drill->setStatusTip("Экспорт данных сверловки в формате EXELLON");
   QObject::connect(drill, &QAction::triggered, mainWindow,
                    [mainWindow, document] { Bohrdaten1Click(mainWindow, document()); });
+  QAction* fab = menu->addAction("Пакет для изготовления…");
+  fab->setObjectName("FabPaket1");
+  fab->setStatusTip("Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip");
+  QObject::connect(fab, &QAction::triggered, mainWindow, [mainWindow, document, layoutFile] {
+    FabPaketClick(mainWindow, document(), layoutFile ? layoutFile() : QString());
+  });
   return menu;
 }
 

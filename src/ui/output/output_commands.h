@@ -51,8 +51,9 @@ void Gerber274Xerzeugen1Click(QWidget* mainWindow, const Document& doc,
 void Bohrdaten1Click(QWidget* mainWindow, const Document& doc,
                      const OutputPrompts& prompts = OutputPrompts::Interactive());
 
-// The submenu "&Экспорт файла" with its two items, for the file menu; `document` gives the layout
-// when an item is chosen.
-QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> document);
+// The submenu "&Экспорт файла" with its items, for the file menu; `document` gives the layout
+// and `layoutFile` the name of its file (empty while it has none) when an item is chosen.
+QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> document,
+                        std::function<QString()> layoutFile = {});
 
 }  // namespace kuprova

@@ -36,7 +36,8 @@ void TForm1::BuildMenus() {
   connect(AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос"), &QAction::triggered, this,
           &TForm1::Makrospeichern1Click);
   datei->addSeparator();
-  QMenu* export_ = CreateExportMenu(this, [this]() -> const Document& { return doc_; });
+  QMenu* export_ = CreateExportMenu(
+      this, [this]() -> const Document& { return doc_; }, [this] { return fileName_; });
   datei->addMenu(export_);
   for (QAction* a : export_->actions()) items_.insert(a->objectName(), a);
   datei->addSeparator();
