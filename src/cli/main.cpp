@@ -19,8 +19,8 @@ const Command kCommands[] = {
     {"render", kuprova::cli::Render}, {"print", kuprova::cli::Print},
 #endif
     {"gerber", kuprova::cli::Gerber}, {"drill", kuprova::cli::Drill},
-    {"text", kuprova::cli::Text},
-    {"macro", kuprova::cli::Macro},   {"place", kuprova::cli::Place},
+    {"text", kuprova::cli::Text},     {"macro", kuprova::cli::Macro},
+    {"place", kuprova::cli::Place},
 #ifdef KUPROVA_HAVE_FAB
     {"fab", kuprova::cli::Fab},
 #endif
@@ -44,7 +44,8 @@ const char kUsage[] =
     "  drill  IN.LAY OUT.DRL [--from copper|component]\n"
     "  text   IN.LAY OUT.LAY \"TEXT\" --at X,Y [--height MM] [--stroke thick|normal|thin]\n"
     "         [--fixed] [--rotation 0|90|180|270] [--layer 1..4]\n"
-    "                                stroke text as tracks; X,Y in mm from the upper left corner\n"
+    "                                stroke text as tracks at X,Y mm (y 0 at the upper edge,\n"
+    "                                negative downwards)\n"
     "  macro  IN.LAY OUT.LMK [--side 1|2]\n"
     "                                the side's elements as a macro (side 1)\n"
     "  place  IN.LAY MACRO.LMK OUT.LAY --at X,Y [--side 1|2] [--grid MM]\n"

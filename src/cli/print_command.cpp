@@ -1,5 +1,4 @@
 // print: the page the print dialog would print with the given settings, as a PDF at 1200 dpi.
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <charconv>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/headless_gui.h"
 #include "core/document/file_io.h"
 #include "core/document/layout_file.h"
 #include "core/output/print_setup.h"
@@ -178,12 +178,7 @@ int Print(const Args& args) {
   Document doc;
   ReadLayout(files[0], doc);
 
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  int argc = 1;
-  char name[] = "kuprova-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const auto app = StartHeadlessGui();
 
   const PrintJob job{&doc.elements, static_cast<int>(doc.boardWidth),
                      static_cast<int>(doc.boardHeight)};

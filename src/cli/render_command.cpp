@@ -1,5 +1,4 @@
 // render: the drawing area as a PNG image.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/headless_gui.h"
 #include "cli/png_stream.h"
 #include "core/document/file_io.h"
 #include "core/document/layout_file.h"
@@ -96,14 +96,7 @@ int Render(const Args& args) {
                                   std::to_string(size.width) + " x " + std::to_string(size.height) +
                                   " pixels, which cannot be rendered");
 
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The platform's chatter (no runtime directory and the like) is not ours to report; errors of
-  // this command come as its one line.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  int argc = 1;
-  char name[] = "kuprova-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const auto app = StartHeadlessGui();
 
   const int rows =
       static_cast<int>(std::clamp<long long>(kStripBytes / (4LL * size.width), 1, size.height));

@@ -105,10 +105,10 @@ int Text(const Args& args) {
 
   Document doc;
   ReadLayout(plain[0], doc);
-  // X to the right of the board's left edge and Y down from its top edge, as the rulers count.
-  if (x < 0 || y < 0 || x * 100 > doc.boardWidth || y * 100 > doc.boardHeight)
+  // As every --at of the tool: y as on the board, 0 at the upper edge and negative downwards.
+  if (x < 0 || y > 0 || x * 100 > doc.boardWidth || -y * 100 > doc.boardHeight)
     throw UsageError("--at lies outside the board");
-  const Vertex wanted{Saturate16(Round(x * 100)), Saturate16(-Round(y * 100))};
+  const Vertex wanted{Saturate16(Round(x * 100)), Saturate16(Round(y * 100))};
   // The frame of the tool keeps the text inside the right and the top edge.
   // No point on the board has y = 1: the clamp's fallback shows that no position fits.
   Vertex lastGood{-1, 1};
@@ -117,7 +117,7 @@ int Text(const Args& args) {
   if (clamped == Vertex{-1, 1}) throw UsageError("the text is too large for the board");
   if (!(clamped == wanted))
     std::fprintf(stderr, "kuprova-cli text: placed at %.2f,%.2f mm to stay on the board\n",
-                 clamped.x / 100.0, -clamped.y / 100.0);
+                 clamped.x / 100.0, clamped.y / 100.0);
   PlaceStrokeText(doc, layer, s, clamped);
   WriteLayout(plain[1], doc);
   return 0;
