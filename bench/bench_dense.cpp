@@ -104,13 +104,12 @@ void BM_RenderDenseBesideGerbv(benchmark::State& state) {
     state.SkipWithError("kuprova-cli gerber failed");
     return;
   }
-  const SurfaceSize size =
-      SurfaceSizeFor(ZoomFactorOf(kRenderZoomPosition), Dense().boardWidth, Dense().boardHeight);
-  const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
   double ourTime = 0, gerbvTime = 0, ourPeak = 0, gerbvPeak = 0;
   for (auto _ : state) {
+    // No border: the copper at 254 dpi, as large as our picture but for the margin between the
+    // board edge and the outermost copper.
     const ChildRun g =
-        Run({"gerbv", "-x", "png", "-D", "254", "-w", window, "-b", "#ffffff", "-o", theirs, gbr});
+        Run({"gerbv", "-x", "png", "-D", "254", "-B", "0", "-b", "#ffffff", "-o", theirs, gbr});
     const ChildRun k = Run({Cli(), "render", kDense, ours, "--zoom",
                             std::to_string(kRenderZoomPosition), "--show", "1"});
     if (g.status != 0 || k.status != 0) {
