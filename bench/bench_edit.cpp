@@ -1,11 +1,12 @@
-// Edit commands on half of the large board (about 8000 elements selected), each followed by the
-// repaint of the drawing area it causes, beside a full repaint of the drawing area at fit measured
-// in the same iteration. The drawing area is the editor's own, shown off screen.
+// Edit commands on the large board with its active side selected (8000 elements), each followed by
+// the repaint of the drawing area it causes, beside a full repaint of the drawing area at fit
+// measured in the same iteration. The drawing area is the editor's own, shown off screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -57,22 +58,28 @@ struct Scene {
       return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
     };
     box.show();
+    // Repaints reach the picture only once the window is on the (offscreen) screen.
+    QElapsedTimer wait;
+    wait.start();
+    while ((!box.windowHandle() || !box.windowHandle()->isExposed()) && wait.elapsed() < 5000)
+      QCoreApplication::processEvents();
     doc.invalidator = &box;
   }
 
-  // The pristine board with the left half selected (or nothing), painted.
-  void Reset(bool selectHalf) {
+  // The pristine board with its active side selected (or nothing), painted: 8000 elements.
+  void Reset(bool selectSide) {
     doc.invalidator = nullptr;
     doc.elements = pristine;
     doc.undoSnapshot.clear();
-    if (selectHalf) SelectInRect(doc.elements, layers, HalfCorner(0), HalfCorner(1));
+    if (selectSide) SelectInRect(doc.elements, layers, Corner(0), Corner(1));
     doc.invalidator = &box;
     box.InvalidateAll();
     box.repaint();
   }
-  Vertex HalfCorner(int which) const {
+  // The board's corners; a rubber band between them takes the elements of the active side.
+  Vertex Corner(int which) const {
     return which == 0 ? Vertex{0, 0}
-                      : Vertex{static_cast<std::int16_t>(doc.boardWidth / 2),
+                      : Vertex{static_cast<std::int16_t>(doc.boardWidth),
                                static_cast<std::int16_t>(-doc.boardHeight)};
   }
   PixelPoint Pixel(Vertex v) const { return {Round(v.x * zoom), Round(-v.y * zoom)}; }
@@ -83,22 +90,24 @@ struct Scene {
   }
 };
 
+// Made on first use, gone before the application object.
+std::unique_ptr<Scene> theScene;
 Scene& TheScene() {
-  static Scene scene;
-  return scene;
+  if (!theScene) theScene = std::make_unique<Scene>();
+  return *theScene;
 }
 
 using Prepare = std::function<void(Scene&)>;
 using Command = std::function<void(Scene&)>;
 
 // Times the command with the repaint it causes, and in the same iteration a full repaint.
-void RunCommand(benchmark::State& state, bool selectHalf, const Prepare& prepare,
+void RunCommand(benchmark::State& state, bool selectSide, const Prepare& prepare,
                 const Command& command) {
   Scene& s = TheScene();
   double commandTime = 0, fullTime = 0;
   int selected = 0;
   for (auto _ : state) {
-    s.Reset(selectHalf);
+    s.Reset(selectSide);
     s.interaction = std::make_unique<Interaction>(s.doc, s.state, s.layers, s.host);
     if (prepare) prepare(s);
     selected = s.SelectedCount();
@@ -120,22 +129,22 @@ void RunCommand(benchmark::State& state, bool selectHalf, const Prepare& prepare
   state.counters["ratio"] = commandTime / fullTime;
 }
 
-#define KUPROVA_EDIT_BENCH(name, selectHalf, prepare, command) \
+#define KUPROVA_EDIT_BENCH(name, selectSide, prepare, command) \
   void BM_##name(benchmark::State& state) {                    \
-    RunCommand(state, selectHalf, prepare, command);           \
+    RunCommand(state, selectSide, prepare, command);           \
   }                                                            \
   BENCHMARK(BM_##name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
 
-// The pointer tool's rubber band over the left half, released.
+// The pointer tool's rubber band over the whole board, released.
 KUPROVA_EDIT_BENCH(
     RectangleSelect, false,
     [](Scene& s) {
       s.interaction->MouseDown(MouseButton::kLeft, {}, {1, 1});
-      s.interaction->MouseMove({.leftButton = true}, s.Pixel(s.HalfCorner(1)));
+      s.interaction->MouseMove({.leftButton = true}, s.Pixel(s.Corner(1)));
     },
-    [](Scene& s) { s.interaction->MouseUp(MouseButton::kLeft, {}, s.Pixel(s.HalfCorner(1))); });
+    [](Scene& s) { s.interaction->MouseUp(MouseButton::kLeft, {}, s.Pixel(s.Corner(1))); });
 
-// A click on a member of one group that holds the left half.
+// A click on a member of one group that holds the active side.
 KUPROVA_EDIT_BENCH(
     ClickSelectGroup, true,
     [](Scene& s) {
@@ -208,5 +217,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  kuprova::theScene.reset();
   return 0;
 }
