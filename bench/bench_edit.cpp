@@ -104,7 +104,7 @@ using Command = std::function<void(Scene&)>;
 void RunCommand(benchmark::State& state, bool selectSide, const Prepare& prepare,
                 const Command& command) {
   Scene& s = TheScene();
-  double commandTime = 0, fullTime = 0;
+  double commandTime = 0, fullTime = 0, commandOnly = 0;
   int selected = 0;
   for (auto _ : state) {
     s.Reset(selectSide);
@@ -114,6 +114,7 @@ void RunCommand(benchmark::State& state, bool selectSide, const Prepare& prepare
     QElapsedTimer clock;
     clock.start();
     command(s);
+    commandOnly += clock.nsecsElapsed() / 1e9;
     s.box.repaint();
     const double c = clock.nsecsElapsed() / 1e9;
     clock.restart();
@@ -127,6 +128,8 @@ void RunCommand(benchmark::State& state, bool selectSide, const Prepare& prepare
   state.counters["selected_before"] = selected;
   state.counters["full_repaint_ms"] = fullTime / static_cast<double>(state.iterations()) * 1e3;
   state.counters["ratio"] = commandTime / fullTime;
+  // The command's own work, before the repaint it causes.
+  state.counters["command_ms"] = commandOnly / static_cast<double>(state.iterations()) * 1e3;
 }
 
 #define KUPROVA_EDIT_BENCH(name, selectSide, prepare, command) \
