@@ -46,6 +46,10 @@ void TPaintBox::InvalidatePixels(const QRect& r) {
 }
 
 void TPaintBox::InvalidateElement(const Element& e) {
+  // Once the whole picture is stale, no element can add to it: a command on thousands of
+  // elements stops measuring them.
+  if (!cacheRect_.isEmpty() && stale_.rectCount() == 1 && stale_.boundingRect() == cacheRect_)
+    return;
   if (elementRect) InvalidatePixels(elementRect(e));
 }
 

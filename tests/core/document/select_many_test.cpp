@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "core/document/document.h"
 #include "core/document/element_ops.h"
 #include "core/view/bounds.h"
 
@@ -100,6 +101,41 @@ TEST(SelectMany, RubberBandSameAsOneAtATime) {
     }
     ASSERT_EQ(taken, oneTaken) << "round " << round;
     ASSERT_EQ(Selection(band), Selection(one)) << "round " << round;
+  }
+}
+
+bool SameLists(const ElementList& a, const ElementList& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Element &x = a[i], &y = b[i];
+    if (x.kind != y.kind || x.layer != y.layer || x.x1 != y.x1 || x.y1 != y.y1 ||
+        x.selected != y.selected || x.filled != y.filled || x.hasGroupList != y.hasGroupList ||
+        x.vertices != y.vertices || x.groups != y.groups)
+      return false;
+  }
+  return true;
+}
+
+// Deleting copies only the survivors; the lists and the repainted elements are those of a snapshot
+// followed by the removal.
+TEST(SelectMany, DeleteSameAsSnapshotThenRemove) {
+  std::mt19937 rng(9);
+  for (int round = 0; round < 200; ++round) {
+    Document fast, plain;
+    fast.elements = plain.elements = RandomList(rng);
+    Recorder fastInv, plainInv;
+    fast.invalidator = &fastInv;
+    std::vector<std::size_t> selected;
+    for (std::size_t i = 0; i < fast.elements.size(); ++i)
+      if (fast.elements[i].selected) selected.push_back(i);
+    fast.DeleteSelected();
+    plain.TakeUndoSnapshot();
+    RemoveSelected(plain.elements);
+    ASSERT_TRUE(SameLists(fast.elements, plain.elements)) << "round " << round;
+    ASSERT_TRUE(SameLists(fast.undoSnapshot, plain.undoSnapshot)) << "round " << round;
+    // The deleted elements were repainted, each once, and only they.
+    ASSERT_EQ(fastInv.calls.size(), selected.size());
+    for (const auto& [element, count] : fastInv.calls) ASSERT_EQ(count, 1);
   }
 }
 
