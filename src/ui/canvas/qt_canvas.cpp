@@ -241,7 +241,28 @@ void QtCanvas::Dot(int x, int y) {
 void QtCanvas::Ellipse(int l, int t, int r, int b) {
   Flush();
   ApplyState();
+  if (FillDisc(l, t, r, b)) return;
   p_.drawEllipse(Box(l, t, r, b));
+}
+
+bool QtCanvas::FillDisc(int l, int t, int r, int b) {
+  if (!pixelTarget_ || mix_ != PenMix::kCopy || brushStyle_ != BrushStyle::kSolid ||
+      std::abs(r - l) != std::abs(b - t) ||
+      p_.compositionMode() != QPainter::CompositionMode_SourceOver || p_.opacity() < 1.0)
+    return false;
+  // Radius corrections found by comparing with Qt's ellipses on random circles: its fill lies a
+  // little inside the circle, and its one-pixel outline adds a little less than half a pixel.
+  double radius = std::abs(r - l) / 2.0 * std::fabs(toDevice_.m11()) - 0.05;
+  if (penStyle_ != PenStyle::kClear) {
+    if (penStyle_ != PenStyle::kSolid || !Hairline() || penColour_ != brushColour_) return false;
+    radius += 0.45;
+  }
+  const QPointF c = toDevice_.map(QPointF((l + r) / 2.0, (t + b) / 2.0));
+  const DevicePoint at{c.x(), c.y()};
+  const std::uint32_t pixel = 0xff000000u | (std::uint32_t{brushColour_.r} << 16) |
+                              (std::uint32_t{brushColour_.g} << 8) | brushColour_.b;
+  FillRoundPolyline(target_, std::span<const DevicePoint>(&at, 1), radius, pixel);
+  return true;
 }
 
 void QtCanvas::Rectangle(int l, int t, int r, int b) {

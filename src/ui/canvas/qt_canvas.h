@@ -63,6 +63,9 @@ class QtCanvas : public Canvas {
   void FindPixelTarget();
   bool FastStroke() const;
   void FillStroke(std::span<const DevicePoint> points);
+  // A circle filled with the brush and either no outline or a one-pixel outline of the brush's
+  // colour (pad bodies and holes, vertex markers), filled as a disc by the same span filler.
+  bool FillDisc(int left, int top, int right, int bottom);
   std::vector<DevicePoint> devicePoints_;
   bool pixelTarget_ = false;
   PixelTarget target_;

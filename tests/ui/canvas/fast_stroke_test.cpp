@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -115,6 +116,63 @@ TEST(FastStroke, MatchesQPainterStrokesUpToTheEdgePixels) {
       }
   }
   EXPECT_LT(differing * 500, inked) << differing << " of " << inked;
+}
+
+// Round pad bodies, drill holes (no outline) and vertex markers (a one-pixel outline of the fill's
+// colour) are filled as discs; Qt fills its curve approximation and strokes the outline along it.
+// Differences only within one pixel of the circle (the filler's radius: 0.05 px less without an
+// outline, 0.4 px more with one), and fewer than one filled pixel in 40, since small markers are
+// mostly edge. Measured on these 1000 circles: worst 0.86 px off, one filled pixel in 65.
+TEST(FastStroke, DiscsMatchQPainterEllipsesUpToTheEdgePixels) {
+  std::mt19937 rng(21);
+  long long differing = 0, inked = 0;
+  for (int round = 0; round < 1000; ++round) {
+    const double zoom = std::array{0.03, 0.1, 0.37, 1.0}[rng() % 4];
+    const bool outline = rng() % 2;
+    const int radius = static_cast<int>(std::lround((0.3 + rng() % 300 / 10.0) / zoom));
+    const int x = static_cast<int>((20 + rng() % 160) / zoom),
+              y = -static_cast<int>((20 + rng() % 160) / zoom);
+    const QTransform t = QtCanvas::BoardTransform(zoom);
+    QImage fast = Paper(), reference = Paper();
+    {
+      QPainter p(&fast);
+      p.setTransform(t);
+      QtCanvas c(p);
+      c.SetPenWidth(0);
+      c.SetPenStyle(outline ? PenStyle::kSolid : PenStyle::kClear);
+      c.SetPenColour(kBlue);
+      c.SetBrushColour(kBlue);
+      c.Ellipse(x - radius, y + radius, x + radius, y - radius);
+    }
+    {
+      QPainter p(&reference);
+      p.setTransform(t);
+      if (outline) {
+        QPen pen(QColor(0, 0, 255));
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+      } else {
+        p.setPen(Qt::NoPen);
+      }
+      p.setBrush(QColor(0, 0, 255));
+      p.drawEllipse(QRectF(QPointF(x - radius, y - radius), QPointF(x + radius, y + radius)));
+    }
+    const QPointF centre = t.map(QPointF(x, y));
+    const double r = radius * zoom + (outline ? 0.4 : -0.05);
+    for (int py = 0; py < 200; ++py)
+      for (int px = 0; px < 200; ++px) {
+        const QRgb a = fast.pixel(px, py), b = reference.pixel(px, py);
+        inked += b != kPaper;
+        if (a == b) continue;
+        ++differing;
+        const double d = std::hypot(px + 0.5 - centre.x(), py + 0.5 - centre.y());
+        ASSERT_LE(std::fabs(d - r), kEdgeTolerance)
+            << "round " << round << " pixel " << px << "," << py << " r " << r << " d " << d;
+      }
+  }
+  EXPECT_LT(differing * 40, inked) << differing << " of " << inked;
 }
 
 // The editor's picture is repainted in dirty rectangles and the render command paints strips:
