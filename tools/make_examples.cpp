@@ -1,5 +1,8 @@
-// Writes the example layouts: a small two-sided demo board and a large board for benchmarks.
+// Writes the example layouts: a small two-sided demo board, a large board and a dense board for
+// benchmarks.
 // usage: make_examples OUTPUT_FOLDER
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -184,6 +187,93 @@ void MakeLarge(Document& doc) {
   }
 }
 
+// A fixed pseudo-random sequence, the same on every platform (the standard distributions are not).
+class Lcg {
+ public:
+  explicit Lcg(std::uint32_t seed) : state_(seed) {}
+  // A number from lo to hi inclusive.
+  int Next(int lo, int hi) {
+    state_ = state_ * 1664525u + 1013904223u;
+    return lo + static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+// 16000 elements on both sides with about 900 000 track vertices: tracks of 20 to 200 vertices
+// wandering in 45-degree turns, 0.2 to 2 mm wide; components of pads of every shape; rings,
+// areas, lines and a few texts.
+void MakeDense(Document& doc) {
+  constexpr int kSize = 30000;
+  doc.boardWidth = kSize;
+  doc.boardHeight = kSize;
+  Builder b(doc);
+  Lcg rnd(14);
+  auto clampIn = [](int v) { return std::clamp(v, 300, kSize - 300); };
+  static const int kDir[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                 {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  auto copperLayer = [&] { return rnd.Next(0, 1) ? kCopper1 : kCopper2; };
+
+  for (int i = 0; i < 8200; ++i) {
+    // Thin tracks are the common ones: the width grows with the square of a uniform number.
+    const int u = rnd.Next(0, 100);
+    Element t = NewTrack(20 + 180 * u * u / 10000, copperLayer());
+    int x = rnd.Next(300, kSize - 300), y = rnd.Next(300, kSize - 300), dir = rnd.Next(0, 7);
+    const int n = rnd.Next(20, 200);
+    for (int k = 0; k < n; ++k) {
+      AppendVertex(t, V(x, -y));
+      if (rnd.Next(0, 3) == 0) dir = (dir + (rnd.Next(0, 1) ? 1 : 7)) % 8;
+      const int step = rnd.Next(20, 120);
+      x = clampIn(x + kDir[dir][0] * step);
+      y = clampIn(y + kDir[dir][1] * step);
+    }
+    b.Add(std::move(t));
+  }
+  // Components: rows of 2 to 16 pads of one shape, each with its print outline, as one group.
+  int pads = 0;
+  while (pads < 6000) {
+    const int g = b.NewGroup();
+    const int copper = copperLayer();
+    const int shape = rnd.Next(1, 9), R = rnd.Next(30, 90), r = rnd.Next(0, R / 2);
+    const int count = std::min(rnd.Next(2, 16), 6000 - pads);
+    const int pitch = 4 * R + 60;
+    const int x = rnd.Next(300, kSize - 300 - count * pitch), y = rnd.Next(600, kSize - 600);
+    for (int k = 0; k < count; ++k, ++pads)
+      b.Add(NewPad(V(x + k * pitch, -y), R, r, copper, shape), g);
+    const int left = x - 2 * R - 40, right = x + (count - 1) * pitch + 2 * R + 40;
+    b.Add(Track(20, copper + 1,
+                {V(left, -y + 2 * R + 40), V(right, -y + 2 * R + 40), V(right, -y - 2 * R - 40),
+                 V(left, -y - 2 * R - 40), V(left, -y + 2 * R + 40)}),
+          g);
+  }
+  for (int i = 0; i < 600; ++i) {
+    const int R = rnd.Next(40, 200);
+    b.Add(NewRing(V(rnd.Next(300, kSize - 300), -rnd.Next(300, kSize - 300)), R,
+                  rnd.Next(R / 4, R - 10), copperLayer(), 1));
+  }
+  for (int i = 0; i < 400; ++i) {
+    Element a = NewArea(rnd.Next(10, 60), copperLayer());
+    const int x = rnd.Next(300, kSize - 1300), y = rnd.Next(300, kSize - 1300);
+    const int w = rnd.Next(200, 1000), h = rnd.Next(200, 1000), cut = rnd.Next(0, w / 3);
+    for (Vertex v :
+         {V(x, -y), V(x + w - cut, -y), V(x + w, -y - cut), V(x + w, -y - h), V(x, -y - h)})
+      AppendVertex(a, v);
+    b.Add(std::move(a));
+  }
+  const int rest = 16000 - static_cast<int>(doc.elements.size());
+  for (int i = 0; i < rest; ++i) {
+    const int x = rnd.Next(300, kSize - 2300), y = rnd.Next(300, kSize - 300);
+    if (i % 8 == 0) {
+      b.Add(Label(x, -y, "U" + std::to_string(i), i % 16 ? kPrint1 : kPrint2, 150, 0));
+    } else {
+      const int dir = rnd.Next(0, 7), len = rnd.Next(100, 2000);
+      b.Add(NewLine(V(x, -y), V(x + kDir[dir][0] * len, -y - kDir[dir][1] * len / 2),
+                    rnd.Next(20, 200), copperLayer()));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,8 +289,11 @@ int main(int argc, char** argv) {
     Document large;
     MakeLarge(large);
     WriteLayout(dir + "/large.LAY", large);
-    std::printf("demo: %zu elements, large: %zu elements\n", demo.elements.size(),
-                large.elements.size());
+    Document dense;
+    MakeDense(dense);
+    WriteLayout(dir + "/dense.LAY", dense);
+    std::printf("demo: %zu elements, large: %zu elements, dense: %zu elements\n",
+                demo.elements.size(), large.elements.size(), dense.elements.size());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_examples: %s\n", e.what());
     return 1;

@@ -31,8 +31,23 @@ void Document::Undo() {
 }
 
 void Document::DeleteSelected() {
-  TakeUndoSnapshot();
-  RemoveSelected(elements, invalidator);
+  if (undoSuppressed) {
+    RemoveSelected(elements, invalidator);
+    return;
+  }
+  // The same lists as a snapshot followed by the removal, but only the survivors are copied: the
+  // old list itself becomes the snapshot.
+  ElementList kept;
+  for (const Element& e : elements) {
+    if (e.selected) {
+      if (invalidator) invalidator->InvalidateElement(e);
+    } else {
+      kept.push_back(e);
+    }
+  }
+  undoSnapshot = std::move(elements);
+  NormaliseCopies(undoSnapshot);
+  elements = std::move(kept);
 }
 
 }  // namespace kuprova

@@ -1,6 +1,8 @@
 #include "core/document/element_ops.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "core/view/bounds.h"
 
@@ -108,8 +110,40 @@ void SelectWithGroup(ElementList& list, std::size_t index, bool flag, Invalidato
   }
 }
 
+void SelectWithGroups(ElementList& list, std::span<const std::size_t> indices, bool flag,
+                      Invalidator* inv) {
+  const std::uint8_t value = flag ? 1 : 0;
+  // The members of each outermost group, found in one walk instead of one walk per group.
+  std::unordered_map<int, std::vector<std::size_t>> members;
+  bool indexed = false;
+  for (std::size_t index : indices) {
+    Element& e = list[index];
+    if (e.selected == value) continue;
+    e.selected = value;
+    Invalidate(inv, e);
+    if (!e.IsGrouped()) continue;
+    if (!indexed) {
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].IsGrouped()) members[list[i].OutermostGroup()].push_back(i);
+      indexed = true;
+    }
+    for (std::size_t i : members[e.OutermostGroup()]) {
+      Element& other = list[i];
+      if (other.selected == value) continue;
+      other.selected = value;
+      Invalidate(inv, other);
+    }
+  }
+}
+
 void DeselectAll(ElementList& list, Invalidator* inv) {
-  for (std::size_t i = 0; i < list.size(); ++i) SelectWithGroup(list, i, false, inv);
+  // Deselecting every element with its group leaves every element deselected, and those that
+  // were selected are the ones that change: one walk does it however many groups there are.
+  for (Element& e : list) {
+    if (e.selected == 0) continue;
+    e.selected = 0;
+    Invalidate(inv, e);
+  }
 }
 
 void RemoveSelected(ElementList& list, Invalidator* inv) {

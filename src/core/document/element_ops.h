@@ -1,6 +1,7 @@
 // Making, copying, selecting, grouping and moving elements.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/document/element.h"
@@ -32,6 +33,9 @@ Element CopyElement(const Element& source);
 
 // Sets or clears the selection of one element and of its whole outermost group.
 void SelectWithGroup(ElementList& list, std::size_t index, bool flag, Invalidator* inv = nullptr);
+// SelectWithGroup for each index in turn (a rubber band takes thousands at once).
+void SelectWithGroups(ElementList& list, std::span<const std::size_t> indices, bool flag,
+                      Invalidator* inv = nullptr);
 void DeselectAll(ElementList& list, Invalidator* inv = nullptr);
 
 // Removes every selected element. The caller takes the undo snapshot first.

@@ -1,6 +1,8 @@
 #include "core/editor/edit_commands.h"
 
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/view/view_transform.h"
 
@@ -148,13 +150,23 @@ void AlignSelectionToGrid(Document& doc, double gridStep) {
     const Vertex s = SnapToGrid(p, gridStep);
     return Vertex{I16(s.x - p.x), I16(s.y - p.y)};
   };
+  // The marked members of each outermost group in list order, found in one walk rather than one
+  // walk per group.
+  std::unordered_map<int, std::vector<std::size_t>> members;
+  bool indexed = false;
   for (Element& e : doc.elements) {
     if (!e.alignMark) continue;
     if (e.IsGrouped()) {
+      if (!indexed) {
+        for (std::size_t i = 0; i < doc.elements.size(); ++i)
+          if (doc.elements[i].alignMark && doc.elements[i].IsGrouped())
+            members[doc.elements[i].OutermostGroup()].push_back(i);
+        indexed = true;
+      }
       const Vertex d = snapOffset(FirstPoint(e));
-      const int g = e.OutermostGroup();
-      for (Element& member : doc.elements) {
-        if (!member.alignMark || member.OutermostGroup() != g) continue;
+      for (std::size_t i : members[e.OutermostGroup()]) {
+        Element& member = doc.elements[i];
+        if (!member.alignMark) continue;
         Invalidate(doc, member);
         OffsetElement(member, d.x, d.y);
         Invalidate(doc, member);

@@ -1,6 +1,7 @@
 #include "core/view/bounds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kuprova {
 
@@ -234,16 +235,15 @@ int SelectInRect(ElementList& list, const LayerView& layers, Vertex p1, Vertex p
                  Invalidator* inv) {
   Rect r{p1.x, p1.y, p2.x, p2.y};
   NormaliseRect(r);
-  int taken = 0;
+  std::vector<std::size_t> taken;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Element& e = list[i];
     if (!layers.Eligible(e.layer) || !HasBounds(e)) continue;
     const bool in = e.kind == kTrack ? TrackMeetsRect(r, e) : RectsIntersect(ElementBounds(e), r);
-    if (!in) continue;
-    SelectWithGroup(list, i, true, inv);
-    ++taken;
+    if (in) taken.push_back(i);
   }
-  return taken;
+  SelectWithGroups(list, taken, true, inv);
+  return static_cast<int>(taken.size());
 }
 
 }  // namespace kuprova

@@ -1,7 +1,9 @@
 #include "ui/canvas/qt_canvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QStringDecoder>
 #include <cmath>
 
@@ -49,6 +51,61 @@ void QtCanvas::SyncTransform() {
   const double det = std::fabs(p_.worldTransform().determinant());
   pixel_ = det > 0 ? 1.0 / std::sqrt(det) : 1.0;
   dirty_ = true;
+  FindPixelTarget();
+}
+
+void QtCanvas::FindPixelTarget() {
+  pixelTarget_ = false;
+  QPaintDevice* device = p_.device();
+  if (!device || device->devType() != QInternal::Image) return;
+  QImage* image = static_cast<QImage*>(device);
+  const QImage::Format f = image->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+      f != QImage::Format_ARGB32_Premultiplied)
+    return;
+  if (image->devicePixelRatio() != 1.0) return;
+  const QTransform& t = p_.worldTransform();
+  if (t.type() > QTransform::TxScale || std::fabs(std::fabs(t.m11()) - std::fabs(t.m22())) > 1e-12)
+    return;
+  QRect clip = image->rect();
+  if (p_.hasClipping()) {
+    // Only a rectangle (the dirty area, a strip, ClipTo) is followed; its corners come back
+    // exactly through the transform for the whole-pixel rectangles painting uses.
+    const QPolygonF outline = t.map(p_.clipPath()).toFillPolygon();
+    const QRectF box = outline.boundingRect();
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    for (const QPointF& q : outline)
+      if (!(near(q.x(), box.left()) || near(q.x(), box.right())) ||
+          !(near(q.y(), box.top()) || near(q.y(), box.bottom())))
+        return;
+    const QRect whole(
+        QPoint(static_cast<int>(std::lround(box.left())), static_cast<int>(std::lround(box.top()))),
+        QPoint(static_cast<int>(std::lround(box.right())) - 1,
+               static_cast<int>(std::lround(box.bottom())) - 1));
+    if (!near(whole.left(), box.left()) || !near(whole.top(), box.top()) ||
+        !near(whole.right() + 1, box.right()) || !near(whole.bottom() + 1, box.bottom()))
+      return;
+    clip &= whole;
+  }
+  target_.bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
+  target_.stride = image->bytesPerLine() / 4;
+  target_.left = clip.left();
+  target_.top = clip.top();
+  target_.right = clip.left() + std::max(0, clip.width());
+  target_.bottom = clip.top() + std::max(0, clip.height());
+  toDevice_ = t;
+  pixelTarget_ = true;
+}
+
+bool QtCanvas::FastStroke() const {
+  return pixelTarget_ && !Hairline() && penStyle_ == PenStyle::kSolid && mix_ == PenMix::kCopy &&
+         p_.compositionMode() == QPainter::CompositionMode_SourceOver && p_.opacity() >= 1.0;
+}
+
+void QtCanvas::FillStroke(std::span<const DevicePoint> points) {
+  const std::uint32_t pixel = 0xff000000u | (std::uint32_t{penColour_.r} << 16) |
+                              (std::uint32_t{penColour_.g} << 8) | penColour_.b;
+  FillRoundPolyline(target_, points, penWidth_ / 2.0 * std::fabs(toDevice_.m11()), pixel);
 }
 
 QPen QtCanvas::MakePen() const {
@@ -86,6 +143,16 @@ void QtCanvas::Flush() {
     return;
   }
   ApplyState();
+  if (FastStroke()) {
+    devicePoints_.clear();
+    for (const QPointF& q : path_) {
+      const QPointF d = toDevice_.map(q);
+      devicePoints_.push_back({d.x(), d.y()});
+    }
+    path_.clear();
+    FillStroke(devicePoints_);
+    return;
+  }
   bool allEqual = true;
   for (const QPointF& q : path_) allEqual = allEqual && q == path_.front();
   if (allEqual) {
@@ -157,6 +224,12 @@ void QtCanvas::Dot(int x, int y) {
     p_.restore();
     return;
   }
+  if (FastStroke()) {
+    const QPointF d = toDevice_.map(QPointF(x, y));
+    const DevicePoint at{d.x(), d.y()};
+    FillStroke(std::span<const DevicePoint>(&at, 1));
+    return;
+  }
   // Raster engines draw nothing for a zero-length line; a filled disc is the round dot.
   p_.save();
   p_.setPen(Qt::NoPen);
@@ -168,7 +241,28 @@ void QtCanvas::Dot(int x, int y) {
 void QtCanvas::Ellipse(int l, int t, int r, int b) {
   Flush();
   ApplyState();
+  if (FillDisc(l, t, r, b)) return;
   p_.drawEllipse(Box(l, t, r, b));
+}
+
+bool QtCanvas::FillDisc(int l, int t, int r, int b) {
+  if (!pixelTarget_ || mix_ != PenMix::kCopy || brushStyle_ != BrushStyle::kSolid ||
+      std::abs(r - l) != std::abs(b - t) ||
+      p_.compositionMode() != QPainter::CompositionMode_SourceOver || p_.opacity() < 1.0)
+    return false;
+  // Radius corrections found by comparing with Qt's ellipses on random circles: its fill lies a
+  // little inside the circle, and its one-pixel outline adds a little less than half a pixel.
+  double radius = std::abs(r - l) / 2.0 * std::fabs(toDevice_.m11()) - 0.05;
+  if (penStyle_ != PenStyle::kClear) {
+    if (penStyle_ != PenStyle::kSolid || !Hairline() || penColour_ != brushColour_) return false;
+    radius += 0.45;
+  }
+  const QPointF c = toDevice_.map(QPointF((l + r) / 2.0, (t + b) / 2.0));
+  const DevicePoint at{c.x(), c.y()};
+  const std::uint32_t pixel = 0xff000000u | (std::uint32_t{brushColour_.r} << 16) |
+                              (std::uint32_t{brushColour_.g} << 8) | brushColour_.b;
+  FillRoundPolyline(target_, std::span<const DevicePoint>(&at, 1), radius, pixel);
+  return true;
 }
 
 void QtCanvas::Rectangle(int l, int t, int r, int b) {
@@ -272,6 +366,7 @@ void QtCanvas::ClipTo(int l, int t, int r, int b) {
   p_.save();
   clipped_ = true;
   p_.setClipRect(Box(l, t, r, b), Qt::IntersectClip);
+  FindPixelTarget();
 }
 
 void QtCanvas::ClearClip() {
@@ -280,6 +375,7 @@ void QtCanvas::ClearClip() {
   p_.restore();
   clipped_ = false;
   dirty_ = true;
+  FindPixelTarget();
 }
 
 }  // namespace kuprova

@@ -8,8 +8,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QTransform>
+#include <vector>
 
 #include "core/view/canvas.h"
+#include "core/view/stroke_raster.h"
 
 namespace kuprova {
 
@@ -54,6 +56,20 @@ class QtCanvas : public Canvas {
   // Pens up to one device pixel wide are drawn one pixel wide, as width 0 always is.
   bool Hairline() const { return penWidth_ <= 0 || penWidth_ <= pixel_ * 1.0001; }
   QPen MakePen() const;
+  // Wide solid lines drawn opaquely into an image through a scaling transform and a rectangular
+  // clip are filled by the span filler instead of Qt's stroker: the same figure, found exactly
+  // rather than through curve outlines. Anything else (an inverting mix, widgets, printers,
+  // rotations) goes through QPainter.
+  void FindPixelTarget();
+  bool FastStroke() const;
+  void FillStroke(std::span<const DevicePoint> points);
+  // A circle filled with the brush and either no outline or a one-pixel outline of the brush's
+  // colour (pad bodies and holes, vertex markers), filled as a disc by the same span filler.
+  bool FillDisc(int left, int top, int right, int bottom);
+  std::vector<DevicePoint> devicePoints_;
+  bool pixelTarget_ = false;
+  PixelTarget target_;
+  QTransform toDevice_;
   // Em size of the current font in canvas units, and the font at the reference size.
   double FontEm();
   QFont ReferenceFont() const;

@@ -48,12 +48,36 @@ void TPaintBox::InvalidateAll() {
   update();
 }
 
+namespace {
+
+// A command on many elements invalidates as many rectangles. Past this many, the stale part of
+// the picture is kept as one rectangle around them all: each rectangle would cost a walk of the
+// whole element list when painted, and a region of thousands of rectangles is slow to build.
+constexpr int kMaxStaleRects = 16;
+// Stale rectangles painted one by one; more are painted as the rectangle around them.
+constexpr int kMaxSeparateRenders = 4;
+
+}  // namespace
+
 void TPaintBox::InvalidatePixels(const QRect& r) {
-  stale_ += r & cacheRect_;
+  const QRect part = r & cacheRect_;
+  if (!part.isEmpty() && stale_.rectCount() >= kMaxStaleRects) {
+    const QRect before = stale_.boundingRect();
+    const QRect after = before | part;
+    if (after == before) return;
+    stale_ = after;
+    update(after);
+    return;
+  }
+  stale_ += part;
   update(r);
 }
 
 void TPaintBox::InvalidateElement(const Element& e) {
+  // Once the whole picture is stale, no element can add to it: a command on thousands of
+  // elements stops measuring them.
+  if (!cacheRect_.isEmpty() && stale_.rectCount() == 1 && stale_.boundingRect() == cacheRect_)
+    return;
   if (elementRect) InvalidatePixels(elementRect(e));
 }
 
@@ -89,7 +113,10 @@ void TPaintBox::paintEvent(QPaintEvent* e) {
   const QRect visible = visibleRegion().boundingRect();
   if (visible.isEmpty()) return;
   CoverVisible(visible);
-  for (const QRect& r : stale_) Render(r);
+  if (stale_.rectCount() > kMaxSeparateRenders)
+    Render(stale_.boundingRect());
+  else
+    for (const QRect& r : stale_) Render(r);
   stale_ = QRegion();
   QPainter w(this);
   const QRect target = e->rect() & cacheRect_;

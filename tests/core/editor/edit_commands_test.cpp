@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/view/view_transform.h"
+
 namespace kuprova {
 namespace {
 
@@ -98,6 +102,55 @@ TEST(Align, GroupsMoveRigidlyOthersSnapByKind) {
   EXPECT_EQ(doc.elements[3].vertices[0], (Vertex{254, -254}));
   EXPECT_EQ(doc.elements[3].vertices[1], (Vertex{294, -294}));
   for (const Element& e : doc.elements) EXPECT_EQ(e.alignMark, 0);
+}
+
+// Align on many interleaved groups with partly selected members, against aligning one group at a
+// time with a walk of the whole list per group (the plain reading of the command).
+TEST(Align, ManyInterleavedGroupsAsOneGroupAtATime) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 100; ++round) {
+    ElementList list;
+    for (int i = 0; i < 40; ++i) {
+      const auto at = [&] { return static_cast<std::int16_t>(rng() % 5000); };
+      Element e = rng() % 2 ? NewPad({at(), static_cast<std::int16_t>(-at())}, 50, 20, 1, 1)
+                            : TrackOf({{at(), static_cast<std::int16_t>(-at())}, {at(), -7}});
+      for (int d = static_cast<int>(rng() % 3); d > 0; --d)
+        AppendGroupId(e, static_cast<std::int16_t>(rng() % 6));
+      e.selected = rng() % 3 ? 1 : 0;
+      list.push_back(std::move(e));
+    }
+    Document doc;
+    doc.elements = list;
+    ElementList expected = doc.elements;
+    for (Element& e : expected) e.alignMark = e.selected;
+    auto offset = [](Vertex p) {
+      const Vertex s = SnapToGrid(p, 254);
+      return Vertex{static_cast<std::int16_t>(s.x - p.x), static_cast<std::int16_t>(s.y - p.y)};
+    };
+    for (Element& e : expected) {
+      if (!e.alignMark) continue;
+      const Vertex first = e.HasVertexList() ? e.vertices.front() : Vertex{e.x1, e.y1};
+      if (e.IsGrouped()) {
+        const Vertex d = offset(first);
+        const int g = e.OutermostGroup();
+        for (Element& m : expected)
+          if (m.alignMark && m.IsGrouped() && m.OutermostGroup() == g) {
+            OffsetElement(m, d.x, d.y);
+            m.alignMark = 0;
+          }
+      } else {
+        const Vertex d = offset(first);
+        OffsetElement(e, d.x, d.y);
+        e.alignMark = 0;
+      }
+    }
+    AlignSelectionToGrid(doc, 254);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(doc.elements[i].x1, expected[i].x1) << "round " << round << " element " << i;
+      ASSERT_EQ(doc.elements[i].y1, expected[i].y1) << "round " << round << " element " << i;
+      ASSERT_EQ(doc.elements[i].vertices, expected[i].vertices) << "round " << round;
+    }
+  }
 }
 
 TEST(Vertices, InsertAndRemoveWithoutSnapshot) {
