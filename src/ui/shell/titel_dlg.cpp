@@ -67,15 +67,15 @@ Document TitleBoard() {
   Document d;
   d.boardWidth = 5200;
   d.boardHeight = 2800;
-  const int unit = 120;  // 1.2 mm per grid step of the letters
-  int x = 400;
+  const int unit = 100;  // 1 mm per grid step of the letters
+  int x = 450;
   for (char c : std::string("KUPROVA")) {
     for (const Stroke& s : Letter(c)) {
       Element t = NewTrack(70, 1);
       for (Vertex p : s) AppendVertex(t, V(x + p.x * unit, -1250 + p.y * unit));
       d.elements.push_back(t);
     }
-    x += 6 * unit + 60;
+    x += 6 * unit + 40;
   }
   const int pads[] = {600, 1400, 2200, 3000, 3800, 4600};
   for (int i = 0; i < 6; ++i) {
