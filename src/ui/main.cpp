@@ -1,17 +1,18 @@
-// The editor: one main window, opening the layout file named on the command line, if any.
+// The editor: the splash, one main window, and the layout file named on the command line, if
+// any.
 #include <QApplication>
-#include <QScreen>
+#include <QTranslator>
 
 #include "ui/shell/main_window.h"
+#include "ui/shell/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("kuprova");
-  kuprova::ui::TForm1 form;
-  // Without a window manager (a bare X server) maximising does nothing; take the screen anyway.
-  form.setGeometry(form.screen()->availableGeometry());
-  form.showMaximized();
+  // Desktops match the window to kuprova.desktop (its name and icon) by this name.
+  QGuiApplication::setDesktopFileName("kuprova");
+  const auto translation = kuprova::ui::InstallQtTranslation();
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1) form.OpenFile(args.at(1));
+  const auto form = kuprova::ui::StartEditor(args.size() > 1 ? args.at(1) : QString());
   return QApplication::exec();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "core/view/geometry.h"
 
 namespace kuprova {
 
@@ -33,6 +36,14 @@ int ZoomToRectPosition(int clientWidth, int clientHeight, int dx, int dy) {
   if (z < kMinZoomPosition) return kMinZoomPosition;
   if (z > kMaxZoomPosition) return kMaxZoomPosition;
   return static_cast<int>(z);
+}
+
+int WheelZoomPosition(int position, int steps) {
+  int next = position;
+  for (int i = 0; i < std::abs(steps); ++i)
+    next =
+        steps > 0 ? next + std::max(1, Round(next * 0.25)) : next - std::max(1, Round(next * 0.2));
+  return ClampZoomPosition(next);
 }
 
 }  // namespace kuprova

@@ -25,4 +25,8 @@ int ZoomToFitPosition(int clientWidth, int clientHeight, std::int32_t boardWidth
 // side of length 0 does not limit the fit.
 int ZoomToRectPosition(int clientWidth, int clientHeight, int dx, int dy);
 
+// The zoom position after steps notches of the mouse wheel (positive: closer), each a quarter up
+// or a fifth down and at least one position, clamped to 1..100. The zoom keys step the same way.
+int WheelZoomPosition(int position, int steps);
+
 }  // namespace kuprova

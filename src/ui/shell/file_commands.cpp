@@ -50,15 +50,14 @@ bool TForm1::SaveChangesPrompt() {
 }
 
 void TForm1::UpdateCaption() {
-  setWindowTitle(fileName_.isEmpty() ? QString("Kuprova")
-                                     : "Kuprova [" + fileName_.toLower() + "]");
+  setWindowTitle(fileName_.isEmpty() ? QString("Kuprova") : "Kuprova [" + fileName_ + "]");
 }
 
 void TForm1::SB_NeuClick() {
   if (!SaveChangesPrompt()) return;
   fileName_.clear();
   UpdateCaption();
-  // The board size dialog comes here once it exists; the board keeps its size until then.
+  RunBoardSizeDialog();
   doc_.TakeUndoSnapshot();
 }
 
@@ -86,6 +85,7 @@ bool TForm1::ReadLayoutFile(const QString& path) {
   bool ok = true;
   try {
     ReadLayout(LocalPath(path), doc_);
+    AddRecentFile(path);
   } catch (const std::exception& e) {
     // What was read before the damage stays and is shown; the view is prepared all the same.
     ok = false;
@@ -118,6 +118,7 @@ void TForm1::SB_SaveClick() {
   }
   try {
     WriteLayout(LocalPath(fileName_), doc_);
+    AddRecentFile(fileName_);
   } catch (const std::exception& e) {
     ShowFileError(e);
   }
@@ -135,6 +136,7 @@ void TForm1::Speichernals1Click() {
   WaitCursor wait;
   try {
     WriteLayout(LocalPath(name), doc_);
+    AddRecentFile(name);
   } catch (const std::exception& e) {
     ShowFileError(e);
     return;

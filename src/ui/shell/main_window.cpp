@@ -161,6 +161,7 @@ void TForm1::FormCreate() {
   Statuszeile->setVisible(ReadIniBool(*ini_, "Statuszeile", true));
   ini_->endGroup();
   ValuePopups->LoadValueLists(*ini_);
+  ReadRecentFiles();
 
   SetTrackWidth(kDefaultTrackWidth);
   SetPadInnerSize(2 * kDefaultPadInnerRadius);

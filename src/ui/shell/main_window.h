@@ -10,6 +10,7 @@
 
 #include "core/document/document.h"
 #include "core/editor/editor_state.h"
+#include "core/shell/recent_files.h"
 #include "core/view/feedback_overlay.h"
 #include "core/view/layer_view.h"
 #include "ui/shell/prompter.h"
@@ -37,6 +38,8 @@ class TTXT_Dlg;
 class TLinienText_Dlg;
 class TMakroFenster;
 class SystemClipboard;
+class TL_Groesse;
+class THelpWindow;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -70,6 +73,28 @@ class TForm1 : public QMainWindow {
   bool ReadLayoutFile(const QString& path);
   // Opens a file without the dialog: the command line's layout file.
   void OpenFile(const QString& path);
+
+  // --- recent files, board size, help and about (shell_commands.cpp)
+  const RecentFiles& recentFiles() const { return recent_; }
+  // The file just read or written becomes the most recent one, unless the list has it already.
+  void AddRecentFile(const QString& path);
+  void HistoryClick(int tag);
+  void Datei1Click();
+  void Layoutgroesse1Click();
+  // The board size dialog on the current board; false when it was cancelled.
+  bool RunBoardSizeDialog();
+  void Index1Click();
+  void Info2Click();
+  TL_Groesse* L_Groesse = nullptr;
+  THelpWindow* HelpWindow() const { return helpWindow_; }
+
+  // --- keys every desktop editor has (desktop_keys.cpp)
+  // Zooms so that the whole board fits the window, as opening a file does.
+  void GanzePlatine1Click();
+  // One wheel step in or out, about the middle of the view.
+  void ZoomStepClick(int steps);
+  // Escape: ends a figure under construction or a drag as a right press would; nothing else.
+  void EscapeKey();
 
   // --- view
   void SetZoomPosition(int p);
@@ -221,6 +246,10 @@ class TForm1 : public QMainWindow {
   void BuildDrawingArea();
   void BuildMenus();
   void BuildEditMenus();
+  void BuildShellMenus();
+  void AddDesktopKeys();
+  void ReadRecentFiles();
+  void RefreshRecentFiles();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
                    const QString& hint = {});
   QToolButton* AddToolBarButton(const QString& name, const QString& hint);
@@ -256,7 +285,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<QSettings> ini_;
   QHash<QString, QAction*> items_;
   QButtonGroup* toolGroup_ = nullptr;
-  QPoint dragStart_;  // middle-button drag of the view
+  RecentFiles recent_;
+  THelpWindow* helpWindow_ = nullptr;
+  bool escapedDrag_ = false;  // Escape dropped the drag of the button still held
+  QPoint dragStart_;          // middle-button drag of the view
   QPoint dragScroll_;
   bool dragging_ = false;
 };

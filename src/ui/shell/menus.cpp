@@ -126,6 +126,8 @@ void TForm1::BuildMenus() {
   AddItem(info, "Index1", "&Помощь", "|Помощь: Как работать с программой")->setEnabled(false);
   info->addSeparator();
   AddItem(info, "Info2", "&Инфо")->setEnabled(false);
+  BuildShellMenus();
+  AddDesktopKeys();
 }
 
 void TForm1::BuildEditMenus() {

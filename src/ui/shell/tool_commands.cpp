@@ -265,6 +265,7 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
     SB_DelClick();
     mouse_->interaction().DeleteLastVertex(band);
   }
+  if (e->key() == Qt::Key_Escape) EscapeKey();
 }
 
 }  // namespace kuprova::ui

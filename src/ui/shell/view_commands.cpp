@@ -69,6 +69,10 @@ void TForm1::WireDrawingArea() {
     PaintBox1->setCursor(Qt::ClosedHandCursor);
   };
   PaintBox1->onMouseRelease = [this](QMouseEvent* e) {
+    if (escapedDrag_ && e->button() == Qt::LeftButton) {
+      escapedDrag_ = false;
+      return;
+    }
     if (e->button() != Qt::MiddleButton) {
       if (mouse_ && !dragging_) mouse_->Release(e);
       return;
@@ -220,11 +224,7 @@ void TForm1::WheelZoom(QWheelEvent* e) {
   const int steps = e->angleDelta().y() / 120;
   if (steps == 0) return;
   const int old = zoomPosition();
-  int next = old;
-  for (int i = 0; i < std::abs(steps); ++i)
-    next =
-        steps > 0 ? next + std::max(1, Round(next * 0.25)) : next - std::max(1, Round(next * 0.2));
-  next = ClampZoomPosition(next);
+  const int next = WheelZoomPosition(old, steps);
   if (next == old) return;
   // The board point under the pointer stays under it.
   const QPointF pos = e->position();

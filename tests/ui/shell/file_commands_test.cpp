@@ -35,7 +35,7 @@ TEST_F(Fixture, OpeningShowsTheFileFittedToTheWindow) {
   const QString path = QString(KUPROVA_EXAMPLES_DIR) + "/demo.LAY";
   Load(path);
   EXPECT_TRUE(prompter->asked.empty());  // the list was empty: no save question
-  EXPECT_EQ(form->windowTitle(), "Kuprova [" + QFileInfo(path).absoluteFilePath().toLower() + "]");
+  EXPECT_EQ(form->windowTitle(), "Kuprova [" + QFileInfo(path).absoluteFilePath() + "]");
   const Document& doc = form->doc();
   ASSERT_EQ(doc.boardWidth, 10000);
   ASSERT_EQ(doc.boardHeight, 8000);
@@ -163,6 +163,7 @@ TEST_F(Fixture, TheSaveQuestion) {
     prompter->asked.clear();
     prompter->answers = {c.answer};
     if (!c.saveAs.isEmpty()) prompter->saveNames = {target};
+    CancelBoardSizeDialog();  // once the layout is dropped, the new one asks for its size
     form->SB_NeuClick();
     ASSERT_EQ(prompter->asked.size(), 1u);
     EXPECT_EQ(prompter->asked[0].text, "Сохранить текущий чертёж или нет ?");
@@ -196,12 +197,12 @@ TEST_F(Fixture, SaveAsNamesTheWindowAndAFailedSaveSaysSo) {
   prompter->saveNames = {Path("Board.LAY")};
   form->Speichernals1Click();
   EXPECT_TRUE(form->doc().saved);
-  EXPECT_EQ(form->windowTitle(), "Kuprova [" + Path("Board.LAY").toLower() + "]");
+  EXPECT_EQ(form->windowTitle(), "Kuprova [" + Path("Board.LAY") + "]");  // as spelled on disk
   prompter->saveNames = {Path("no/such/folder/x.LAY")};
   form->Speichernals1Click();
   ASSERT_EQ(prompter->asked.size(), 1u);
   EXPECT_EQ(prompter->asked[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(form->windowTitle(), "Kuprova [" + Path("Board.LAY").toLower() + "]");
+  EXPECT_EQ(form->windowTitle(), "Kuprova [" + Path("Board.LAY") + "]");
 }
 
 TEST_F(Fixture, OptionsAreReadTrimmedAndWrittenBack) {
@@ -223,7 +224,7 @@ TEST_F(Fixture, OptionsAreReadTrimmedAndWrittenBack) {
   EXPECT_FALSE(form->item("Statuszeile1")->isChecked());
 }
 
-TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
+TEST_F(Fixture, MenusHoldTheirItemsEnabled) {
   const char* enabled[] = {"Neu1",
                            "ffnen1",
                            "Speichern1",
@@ -240,15 +241,13 @@ TEST_F(Fixture, MenusHoldTheirItemsWithLaterCommandsDisabled) {
                            "Makrospeichern1",
                            "Makrofenster1",
                            "Druckereinrichten1",
-                           "Drucken1"};
+                           "Drucken1",
+                           "Layoutgroesse1",
+                           "Index1",
+                           "Info2"};
   for (const char* n : enabled) {
     ASSERT_NE(form->item(n), nullptr) << n;
     EXPECT_TRUE(form->item(n)->isEnabled()) << n;
-  }
-  const char* disabled[] = {"Layoutgroesse1", "Info2"};
-  for (const char* n : disabled) {
-    ASSERT_NE(form->item(n), nullptr) << n;
-    EXPECT_FALSE(form->item(n)->isEnabled()) << n;
   }
   EXPECT_EQ(form->item("Speichern1")->statusTip(), "Сохранить текущий чертёж     ");
   EXPECT_EQ(form->item("GerberFormat1")->statusTip(), "Экспорт файла в формате Гербера *.gbr");

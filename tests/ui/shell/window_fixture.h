@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/document/layout_file.h"
 #include "tests/ui/shell/fake_prompter.h"
 #include "ui/controls/scroll_box_ex.h"
+#include "ui/shell/board_size_dlg.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/settings.h"
@@ -49,6 +52,12 @@ struct WindowFixture : testing::Test {
   void Load(const QString& path) {
     prompter->openNames.push_back(path);
     form->SB_LoadClick();
+  }
+  // The board size dialog that the next new layout opens is cancelled as soon as it shows.
+  void CancelBoardSizeDialog() {
+    QTimer::singleShot(0, form.get(), [this] {
+      if (form->L_Groesse->isVisible()) form->L_Groesse->CancelBtn->click();
+    });
   }
   QImage Grab() {
     QCoreApplication::processEvents();

@@ -1,0 +1,95 @@
+#include "ui/shell/help_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kuprova::ui {
+
+const char* const THelpWindow::kManualUrl = "qrc:/manual/index.html";
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Kuprova — Помощь");
+  resize(900, 650);
+  auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    return b;
+  };
+  SB_Back = makeButton("SB_Back", "◀ Назад", "Назад (Alt+Влево)");
+  SB_Forward = makeButton("SB_Forward", "Вперёд ▶", "Вперёд (Alt+Вправо)");
+  SB_Home = makeButton("SB_Home", "Содержание", "К содержанию");
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(SB_Back);
+  bar->addWidget(SB_Forward);
+  bar->addWidget(SB_Home);
+  bar->addStretch(1);
+
+  Contents = new QListWidget(this);
+  Contents->setObjectName("Contents");
+  Browser = new QTextBrowser(this);
+  Browser->setObjectName("Browser");
+  Browser->setOpenExternalLinks(true);
+  auto* split = new QSplitter(this);
+  split->addWidget(Contents);
+  split->addWidget(Browser);
+  split->setStretchFactor(1, 1);
+  split->setSizes({230, 670});
+  auto* outer = new QVBoxLayout(this);
+  outer->addLayout(bar);
+  outer->addWidget(split, 1);
+
+  SB_Back->setEnabled(false);
+  SB_Forward->setEnabled(false);
+  connect(SB_Back, &QToolButton::clicked, Browser, &QTextBrowser::backward);
+  connect(SB_Forward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
+  connect(SB_Home, &QToolButton::clicked, this, [this] { Browser->setSource(QUrl(kManualUrl)); });
+  connect(Browser, &QTextBrowser::backwardAvailable, SB_Back, &QToolButton::setEnabled);
+  connect(Browser, &QTextBrowser::forwardAvailable, SB_Forward, &QToolButton::setEnabled);
+  SB_Back->setShortcut(QKeySequence(QKeySequence::Back));
+  SB_Forward->setShortcut(QKeySequence(QKeySequence::Forward));
+  connect(Contents, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* it) { Browser->setSource(it->data(Qt::UserRole).toUrl()); });
+  connect(Contents, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* it) { Browser->setSource(it->data(Qt::UserRole).toUrl()); });
+  Browser->setSource(QUrl(kManualUrl));
+  FillContents();
+}
+
+// The sections are the manual's headings with an id; subsections are indented.
+void THelpWindow::FillContents() {
+  QFile f(":/manual/index.html");
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QString html = QString::fromUtf8(f.readAll());
+  static const QRegularExpression heading(R"re(<h([23])\s+id="([^"]+)"[^>]*>(.*?)</h\1>)re",
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression tags("<[^>]*>");
+  for (auto it = heading.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    QString title = m.captured(3);
+    title.remove(tags);
+    title = title.simplified();
+    auto* entry = new QListWidgetItem((m.captured(1) == "3" ? "    " : "") + title, Contents);
+    QUrl url(kManualUrl);
+    url.setFragment(m.captured(2));
+    entry->setData(Qt::UserRole, url);
+  }
+}
+
+void THelpWindow::ShowContents() {
+  Browser->setSource(QUrl(kManualUrl));
+  Contents->setCurrentRow(-1);
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace kuprova::ui
