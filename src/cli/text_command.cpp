@@ -1,4 +1,5 @@
 // text: stroke lettering placed as the stroke-text tool places it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,7 @@ int Text(const Args& args) {
     }
   }
   if (plain.size() != 3) throw UsageError("expects IN.LAY OUT.LAY \"TEXT\"");
+  if (plain[2].find_first_not_of(' ') == std::string::npos) throw UsageError("the text is empty");
   if (!at) throw UsageError("--at X,Y is required");
   const std::size_t comma = at->find(',');
   if (comma == std::string::npos) throw UsageError("--at expects X,Y in mm");
@@ -109,12 +111,18 @@ int Text(const Args& args) {
   if (x < 0 || y > 0 || x * 100 > doc.boardWidth || -y * 100 > doc.boardHeight)
     throw UsageError("--at lies outside the board");
   const Vertex wanted{Saturate16(Round(x * 100)), Saturate16(Round(y * 100))};
-  // The frame of the tool keeps the text inside the right and the top edge.
-  // No point on the board has y = 1: the clamp's fallback shows that no position fits.
-  Vertex lastGood{-1, 1};
-  const Vertex clamped =
-      ClampStrokeTextFrame(wanted, StrokeTextExtent(s), doc.boardWidth, lastGood);
-  if (clamped == Vertex{-1, 1}) throw UsageError("the text is too large for the board");
+  // The frame of the tool keeps the text inside the right and the top edge; what then still sticks
+  // out at the left or the lower edge does not fit there, and a script is told so rather than
+  // getting lettering off the board.
+  const WidePoint extent = StrokeTextExtent(s);
+  Vertex lastGood = wanted;
+  const Vertex clamped = ClampStrokeTextFrame(wanted, extent, doc.boardWidth, lastGood);
+  const long left = std::min<long>(clamped.x, clamped.x + extent.x);
+  const long right = std::max<long>(clamped.x, clamped.x + extent.x);
+  const long bottom = std::min<long>(clamped.y, clamped.y + extent.y);
+  const long top = std::max<long>(clamped.y, clamped.y + extent.y);
+  if (left < 0 || right > doc.boardWidth || bottom < -static_cast<long>(doc.boardHeight) || top > 0)
+    throw UsageError("the text does not fit on the board at that point");
   if (!(clamped == wanted))
     std::fprintf(stderr, "kuprova-cli text: placed at %.2f,%.2f mm to stay on the board\n",
                  clamped.x / 100.0, clamped.y / 100.0);

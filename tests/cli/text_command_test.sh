@@ -38,6 +38,17 @@ for bad in "--at 10" "--at 10,-20 --height 0" "--at 10,-20 --height 51" "--at 10
   "$cli" text "$demo" "$tmp/x.LAY" "AB" $bad >/dev/null 2>&1
   check "wrong usage '$bad' exits 2" test $? -eq 2
 done
+# What the tool's frame cannot keep on the board is refused, and so is a text of nothing.
+for bad in "HELLO --at 0,0 --height 50" "HELLO --at 99,-79 --rotation 180" \
+  "ABCDEFGHIJKLMNOPQRSTUVWXYZ --at 95,-40 --height 20 --rotation 90"; do
+  # shellcheck disable=SC2086
+  "$cli" text "$demo" "$tmp/x.LAY" $bad >/dev/null 2>&1
+  check "off the board: '$bad' exits 2" test $? -eq 2
+done
+for blank in "" "   "; do
+  "$cli" text "$demo" "$tmp/x.LAY" "$blank" --at 10,-20 >/dev/null 2>&1
+  check "an empty text '$blank' exits 2" test $? -eq 2
+done
 "$cli" text "$demo" "$tmp/x.LAY" "$(printf 'A%.0s' {1..51})" --at 10,-20 >/dev/null 2>&1
 check "51 characters are too many" test $? -eq 2
 "$cli" text "$demo" "$tmp/x.LAY" "$(printf '\xff')" --at 10,-20 >/dev/null 2>&1

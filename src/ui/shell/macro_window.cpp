@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -184,6 +185,12 @@ void TMakroFenster::SB_DelClick() {
   if (prompter_.Ask(this, QMessageBox::Question, "Kuprova", text,
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
+  {
+    // No file is chosen once this one is gone: the list must not move on to a neighbour and read
+    // it into the macro buffer unasked.
+    const QSignalBlocker quiet(FileListBox1->selectionModel());
+    FileListBox1->selectionModel()->clear();
+  }
   QFile file(path);
   if (!file.remove())
     prompter_.Ask(this, QMessageBox::Critical, "Kuprova",

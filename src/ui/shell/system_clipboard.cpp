@@ -29,6 +29,12 @@ SystemClipboard::~SystemClipboard() {
 void SystemClipboard::Publish(const ElementList& elements) {
   QClipboard* cb = QGuiApplication::clipboard();
   if (!cb) return;
+  if (elements.empty()) {
+    // A copy of nothing leaves the desktop's clipboard (perhaps some text) alone; what another
+    // editor put there is older than this copy now and is not pasted here any more.
+    if (const QByteArray foreign = ForeignSource(); !foreign.isEmpty()) taken_ = foreign;
+    return;
+  }
   const std::vector<std::uint8_t> bytes = EncodeClipboard(elements);
   auto* mime = new QMimeData;
   mime->setData(kElementsMime, QByteArray(reinterpret_cast<const char*>(bytes.data()),

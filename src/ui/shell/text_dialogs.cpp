@@ -104,6 +104,14 @@ QHBoxLayout* OkCancel(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
   return row;
 }
 
+// A text of nothing, or of blanks only, would be placed as an invisible element that can hardly
+// be picked again: OK waits for something to place.
+void OkNeedsText(QPushButton* ok, QLineEdit* edit) {
+  auto update = [ok, edit] { ok->setEnabled(!edit->text().trimmed().isEmpty()); };
+  QObject::connect(edit, &QLineEdit::textChanged, ok, update);
+  update();
+}
+
 // Centred on the screen, with the text field to type in at once.
 void CentreAndFocus(QDialog* d, QLineEdit* edit) {
   if (QScreen* s = d->screen()) d->move(s->availableGeometry().center() - d->rect().center());
@@ -141,6 +149,7 @@ TTXT_Dlg::TTXT_Dlg(QWidget* parent) : QDialog(parent) {
   top->addLayout(height);
   top->addWidget(MakeRotationBox(QString(), rotationButtons));
   top->addLayout(OkCancel(this, OKBtn, CancelBtn));
+  OkNeedsText(OKBtn, Edit1);
   top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -210,6 +219,7 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   top->addLayout(middle);
   top->addWidget(MakeRotationBox("Повернуть", rotationButtons));
   top->addLayout(OkCancel(this, OKBtn, CancelBtn));
+  OkNeedsText(OKBtn, E_Text);
   top->setSizeConstraint(QLayout::SetFixedSize);
 }
 

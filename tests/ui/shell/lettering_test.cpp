@@ -233,6 +233,15 @@ TEST(TextDialogs, RefuseWhatCodePage1251CannotHold) {
   dlg.SE_Hoehe->setText("0.5");
   EXPECT_EQ(dlg.values().heightMm, 1.0);
   EXPECT_EQ(FromCp1251("\xC6\xB9"), "Ж№");
+
+  // Nothing to place, nothing to confirm.
+  for (auto [edit, ok] :
+       {std::pair{dlg.Edit1, dlg.OKBtn}, std::pair{stroke.E_Text, stroke.OKBtn}}) {
+    edit->setText("   ");
+    EXPECT_FALSE(ok->isEnabled());
+    edit->setText("R1");
+    EXPECT_TRUE(ok->isEnabled());
+  }
 }
 
 }  // namespace

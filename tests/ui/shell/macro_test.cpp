@@ -108,6 +108,23 @@ TEST_F(Macros, PasteTakesWhatAnotherEditorCopiedOnceThenShiftsAsUsual) {
   form->SB_CopyClick();
   form->SB_InsertClick();
   EXPECT_EQ(form->doc().elements.back().x1, 354);
+
+  // A copy of nothing leaves the desktop's clipboard alone, and what another editor put there
+  // before it is not pasted here.
+  QGuiApplication::clipboard()->setText("some text");
+  form->doc().DeselectAll();
+  form->SB_CopyClick();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "some text");
+  mime = new QMimeData;
+  mime->setData(kElementsMime, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                          static_cast<qsizetype>(bytes.size())));
+  mime->setData(kElementsSourceMime, "other-editor/2");
+  QGuiApplication::clipboard()->setMimeData(mime);
+  form->doc().DeselectAll();
+  form->SB_CopyClick();
+  const std::size_t before = form->doc().elements.size();
+  form->SB_InsertClick();
+  EXPECT_EQ(form->doc().elements.size(), before);
 }
 
 TEST_F(Macros, SaveAsMacroAsksWhatItMustAndSavesTheActiveSide) {
@@ -175,6 +192,7 @@ TEST_F(Macros, TheWindowBrowsesShowsAndDeletes) {
   QFile junk(Path("notes.txt"));
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.close();
+  WriteMacroFile("ring.LMK", {NewRing({0, 0}, 100, 40, 1, 1)});  // listed after pads.LMK
   Choose("pads.LMK");
   TMakroFenster* w = form->MakroFenster;
   EXPECT_TRUE(w->isVisible());
@@ -229,6 +247,8 @@ TEST_F(Macros, TheWindowBrowsesShowsAndDeletes) {
   prompter->answers = {QMessageBox::Yes};
   w->SB_DelClick();
   EXPECT_FALSE(QFile::exists(Path("pads.LMK")));
+  // The neighbour in the list is not read unasked, even once the list has caught up.
+  QTest::qWait(300);
   EXPECT_EQ(form->doc().macroBuffer.size(), 2u);
 }
 
