@@ -14,6 +14,12 @@ void NormaliseCopies(ElementList& list) {
   }
 }
 
+bool AnySelected(const ElementList& list) {
+  for (const Element& e : list)
+    if (e.selected) return true;
+  return false;
+}
+
 }  // namespace
 
 void Document::TakeUndoSnapshot() {
@@ -28,11 +34,26 @@ void Document::Undo() {
   std::swap(elements, undoSnapshot);
   NormaliseCopies(elements);
   NormaliseCopies(undoSnapshot);
+  MarkChanged();
 }
 
 void Document::DeleteSelected() {
   TakeUndoSnapshot();
+  const std::size_t before = elements.size();
   RemoveSelected(elements, invalidator);
+  if (elements.size() != before) MarkChanged();
+}
+
+void Document::GroupSelection() {
+  if (!AnySelected(elements)) return;
+  kuprova::GroupSelection(elements);
+  MarkChanged();
+}
+
+void Document::UngroupSelection() {
+  if (!AnySelected(elements)) return;
+  kuprova::UngroupSelection(elements);
+  MarkChanged();
 }
 
 }  // namespace kuprova

@@ -127,6 +127,7 @@ void ApplyToSelection(Document& doc, const EditorState& state, ApplyWhat what) {
         break;
     }
     if (doc.invalidator) doc.invalidator->InvalidateElement(e);
+    doc.MarkChanged();
   }
 }
 
