@@ -336,7 +336,7 @@ std::string CheckInvariants(World& w, const Prior* before, const Action& action)
   const Document& d = w.doc;
   if (d.elements.size() > kListCapacity) return "element list beyond its capacity";
   if (d.undoSnapshot.size() > kListCapacity) return "undo snapshot beyond its capacity";
-  if (d.boardWidth != kDefaultBoardWidth || d.boardHeight != kDefaultBoardHeight)
+  if (d.boardWidth != w.boardWidth || d.boardHeight != w.boardHeight)
     return "board size changed to " + std::to_string(d.boardWidth) + " x " +
            std::to_string(d.boardHeight);
   for (std::size_t i = 0; i < d.elements.size(); ++i)
@@ -438,6 +438,12 @@ std::string Replay(const std::vector<Action>& actions, const Options& o, std::si
                    Result* stats) {
   World w(o.scratchFile);
   w.fault = o.fault;
+  if (!o.startLayout.empty()) {
+    ReadLayout(o.startLayout, w.doc);
+    w.baseline = w.doc.elements;
+    w.boardWidth = w.doc.boardWidth;
+    w.boardHeight = w.doc.boardHeight;
+  }
   Prior before;
   const std::vector<ActionType>& table = ActionTable();
   for (std::size_t i = 0; i < actions.size(); ++i) {

@@ -62,6 +62,8 @@ struct World {
   std::string file;  // where save and reopen write
   // The stored content at the last open, save or new layout, for the changed flag.
   ElementList baseline;
+  // The board as opened or begun: no action here changes it.
+  std::int32_t boardWidth = kDefaultBoardWidth, boardHeight = kDefaultBoardHeight;
   bool justSaved = false;
   Fault fault = Fault::kNone;
   // The undo command, as the undo action and the undo invariant use it.
@@ -92,6 +94,7 @@ struct Options {
   std::size_t actions = 100000;
   Fault fault = Fault::kNone;
   std::string scratchFile;  // the layout file save and reopen use
+  std::string startLayout;  // opened before the first action; empty: a new layout
   double shrinkSeconds = 60;
 };
 

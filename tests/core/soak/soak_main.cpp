@@ -1,4 +1,5 @@
-// The long soak: soak [--seed N] [--actions N] [--runs N]; each run uses seed, seed+1, ...
+// The long soak: soak [--seed N] [--actions N] [--runs N] [--from LAYOUT]; each run uses seed,
+// seed+1, ...; --from opens a layout before the first action instead of beginning a new one.
 // Prints the figures of each run; on a failure the seed and the shrunk action list, exit 1.
 #include <unistd.h>
 
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
       o.actions = v;
     } else if (a == "--runs") {
       runs = static_cast<int>(v);
+    } else if (a == "--from") {
+      o.startLayout = argv[i + 1];
     } else {
-      std::fprintf(stderr, "usage: soak [--seed N] [--actions N] [--runs N]\n");
+      std::fprintf(stderr, "usage: soak [--seed N] [--actions N] [--runs N] [--from LAYOUT]\n");
       return 2;
     }
   }

@@ -10,10 +10,12 @@
 namespace kuprova::soak {
 namespace {
 
-Options Short(std::uint64_t seed, Fault fault = Fault::kNone) {
+Options Short(std::uint64_t seed, Fault fault = Fault::kNone, std::size_t actions = 3000,
+              bool fromDemo = false) {
   Options o;
+  if (fromDemo) o.startLayout = KUPROVA_EXAMPLES_DIR "/demo.LAY";
   o.seed = seed;
-  o.actions = 3000;
+  o.actions = actions;
   o.fault = fault;
   o.shrinkSeconds = 20;
   o.scratchFile = ScratchFile("kuprova-soak-test");
@@ -21,8 +23,9 @@ Options Short(std::uint64_t seed, Fault fault = Fault::kNone) {
 }
 
 TEST(Soak, AShortRunKeepsEveryInvariant) {
+  // One run begins a new layout, one starts from a layout with groups, texts, rings and lines.
   for (std::uint64_t seed : {1, 2}) {
-    const Result r = RunSoak(Short(seed));
+    const Result r = RunSoak(Short(seed, Fault::kNone, 3000, seed == 2));
     EXPECT_TRUE(r.ok) << "seed " << seed << ": " << r.failure;
     EXPECT_EQ(r.performed, 3000u);
     EXPECT_GT(r.largestList, 20u);  // the run did build something
@@ -59,17 +62,20 @@ TEST(Soak, PlantedFaultsAreCaughtAndShrunk) {
         Case{Fault::kUnclosedArea, "without being closed"},
         Case{Fault::kLostInSave, "differs from the list saved"}}) {
     SCOPED_TRACE(c.expected);
+    // Short runs, seed after seed: a fault found early shrinks fast, also under the sanitizers.
     Result r;
-    for (std::uint64_t seed = 1; seed <= 8 && r.ok; ++seed) r = RunSoak(Short(seed, c.fault));
+    std::uint64_t seed = 1;
+    for (; seed <= 60 && r.ok; ++seed) r = RunSoak(Short(seed, c.fault, 400, true));
     ASSERT_FALSE(r.ok);
     EXPECT_NE(r.failure.find(c.expected), std::string::npos) << r.failure;
     // The shrunk list still fails, and is far shorter than the run that found the fault.
     ASSERT_FALSE(r.shrunk.empty());
     EXPECT_LE(r.shrunk.size(), r.failing.size());
     EXPECT_LE(r.shrunk.size(), 40u) << r.failure;
-    EXPECT_FALSE(Replay(r.shrunk, Short(1, c.fault), nullptr).empty());
+    RecordProperty(std::string("seed-") + c.expected, static_cast<int>(seed - 1));
+    EXPECT_FALSE(Replay(r.shrunk, Short(1, c.fault, 0, true), nullptr).empty());
     // Without the fault the same list passes.
-    EXPECT_EQ(Replay(r.shrunk, Short(1), nullptr), "");
+    EXPECT_EQ(Replay(r.shrunk, Short(1, Fault::kNone, 0, true), nullptr), "");
   }
 }
 
