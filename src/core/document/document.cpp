@@ -14,6 +14,12 @@ void NormaliseCopies(ElementList& list) {
   }
 }
 
+bool AnySelected(const ElementList& list) {
+  for (const Element& e : list)
+    if (e.selected) return true;
+  return false;
+}
+
 }  // namespace
 
 void Document::TakeUndoSnapshot() {
@@ -28,11 +34,14 @@ void Document::Undo() {
   std::swap(elements, undoSnapshot);
   NormaliseCopies(elements);
   NormaliseCopies(undoSnapshot);
+  MarkChanged();
 }
 
 void Document::DeleteSelected() {
   if (undoSuppressed) {
+    const std::size_t before = elements.size();
     RemoveSelected(elements, invalidator);
+    if (elements.size() != before) MarkChanged();
     return;
   }
   // The same lists as a snapshot followed by the removal, but only the survivors are copied: the
@@ -45,9 +54,23 @@ void Document::DeleteSelected() {
       kept.push_back(e);
     }
   }
+  const bool removed = kept.size() != elements.size();
   undoSnapshot = std::move(elements);
   NormaliseCopies(undoSnapshot);
   elements = std::move(kept);
+  if (removed) MarkChanged();
+}
+
+void Document::GroupSelection() {
+  if (!AnySelected(elements)) return;
+  kuprova::GroupSelection(elements);
+  MarkChanged();
+}
+
+void Document::UngroupSelection() {
+  if (!AnySelected(elements)) return;
+  kuprova::UngroupSelection(elements);
+  MarkChanged();
 }
 
 }  // namespace kuprova

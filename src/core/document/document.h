@@ -25,6 +25,9 @@ class Document {
   bool undoSuppressed = false;
   // Set when the layout was written to its file and not changed since the save command ran.
   bool saved = false;
+  // Set by every change of the list or the board since the layout was opened, saved or begun:
+  // the work a person would lose. Reading, writing and a new layout clear it.
+  bool changed = false;
   // Told about elements whose screen area needs repainting; may be null.
   Invalidator* invalidator = nullptr;
 
@@ -34,6 +37,16 @@ class Document {
   void Undo();
   // The delete command: snapshot, then every selected element goes.
   void DeleteSelected();
+  // Grouping commands on the selection.
+  void GroupSelection();
+  void UngroupSelection();
+  void MarkChanged() {
+    changed = true;
+    ++revision;
+  }
+  // Counts the changes ever made, so that a watcher can tell whether anything happened since it
+  // last looked.
+  std::uint64_t revision = 0;
 
   void SelectWithGroup(std::size_t index, bool flag) {
     kuprova::SelectWithGroup(elements, index, flag, invalidator);

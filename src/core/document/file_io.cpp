@@ -121,7 +121,7 @@ void AtomicFile::Write(const void* data, std::size_t n) {
   if (n && std::fwrite(data, 1, n, f_) != n) Fail("cannot write file", errno);
 }
 
-void AtomicFile::Commit() {
+void AtomicFile::Commit(const std::function<void()>& beforeReplace) {
   if (!f_) throw FileError(path_, "write after close");
   if (std::fflush(f_) != 0) Fail("cannot write file", errno);
   if (!tempPath_.empty() && ::fsync(fileno(f_)) != 0) Fail("cannot write file", errno);
@@ -131,10 +131,33 @@ void AtomicFile::Commit() {
     const int err = errno;
     Fail("cannot write file", err);
   }
+  if (beforeReplace) {
+    try {
+      beforeReplace();
+    } catch (...) {
+      Abandon();
+      throw;
+    }
+  }
   if (!tempPath_.empty() && std::rename(tempPath_.c_str(), path_.c_str()) != 0)
     Fail("cannot replace file", errno);
   tempPath_.clear();
   committed_ = true;
+}
+
+void KeepBackup(const std::string& path, const std::string& backupPath) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  std::vector<std::uint8_t> bytes;
+  {
+    FileSource src(path);
+    bytes.resize(static_cast<std::size_t>(src.Remaining()));
+    if (!src.Read(bytes.data(), bytes.size()))
+      throw FileError(path, "cannot read file: " + SystemMessage(src.error() ? src.error() : EIO));
+  }
+  AtomicFile backup(backupPath);
+  backup.Write(bytes.data(), bytes.size());
+  backup.Commit();
 }
 
 }  // namespace kuprova

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -107,7 +108,9 @@ class AtomicFile {
 
   void Write(const void* data, std::size_t n);
   void Write(std::string_view s) { Write(s.data(), s.size()); }
-  void Commit();
+  // beforeReplace runs once every byte is on the disk and just before the target is replaced;
+  // when it throws, the target stays as it was and the exception goes on.
+  void Commit(const std::function<void()>& beforeReplace = {});
   const std::string& path() const { return path_; }
 
  private:
@@ -119,5 +122,9 @@ class AtomicFile {
   std::FILE* f_ = nullptr;
   bool committed_ = false;
 };
+
+// Keeps a copy of the file at `path` as `backupPath`, replacing an older copy atomically; nothing
+// when `path` is not an existing regular file. Throws FileError naming the backup.
+void KeepBackup(const std::string& path, const std::string& backupPath);
 
 }  // namespace kuprova

@@ -216,19 +216,25 @@ int ReadLayout(const std::string& path, Document& doc) {
   doc.TakeUndoSnapshot();
   CompactGroupIds(doc.elements);
   if (version == 1) ConvertOldGroupNumbers(doc.elements);
+  // A salvaged part of a damaged file is in no file: it is work that a save would keep.
+  doc.changed = failure.has_value();
   if (failure) throw *failure;
   return version;
 }
 
-void WriteLayout(const std::string& path, Document& doc) {
+void WriteLayout(const std::string& path, Document& doc, bool keepBackup) {
   DropDegenerate(doc.elements);
   CompactGroupIds(doc.elements);
   const std::vector<std::uint8_t> bytes =
       EncodeLayout(doc.boardWidth, doc.boardHeight, doc.elements);
   AtomicFile file(path);
   file.Write(bytes.data(), bytes.size());
-  file.Commit();
+  if (keepBackup)
+    file.Commit([&path] { KeepBackup(path, BackupPath(path)); });
+  else
+    file.Commit();
   doc.saved = true;
+  doc.changed = false;
 }
 
 }  // namespace kuprova

@@ -58,13 +58,21 @@ void ConvertOldGroupNumbers(ElementList& elements);
 // Appends the layout of a file to the document as the editor opens it: read, drop degenerate
 // tracks and areas, take the undo snapshot, compact group ids and convert version-1 groups.
 // Throws FileError naming the file; elements read before damage stay in the element list and go
-// through the same steps.
+// through the same steps. Clears the changed flag, except after damage: what was saved from a
+// damaged file is in no file yet.
 // Returns the format version.
 int ReadLayout(const std::string& path, Document& doc);
 
 // Saves the document as the editor does: drop degenerate tracks and areas, compact group ids,
-// write the file atomically and set the saved flag. On failure the previous file stays as it was,
-// the saved flag is not set and FileError is thrown.
-void WriteLayout(const std::string& path, Document& doc);
+// write the file atomically, set the saved flag and clear the changed flag. With keepBackup, the
+// file it replaces is kept as path + "~" once the new bytes are safely on the disk. On failure
+// the previous file and the backup stay as they were, the flags are not touched and FileError is
+// thrown.
+void WriteLayout(const std::string& path, Document& doc, bool keepBackup = false);
+
+// The backup beside a layout file.
+inline std::string BackupPath(const std::string& path) {
+  return path + "~";
+}
 
 }  // namespace kuprova

@@ -40,6 +40,7 @@ void ForEachSelected(Document& doc, F f) {
     Invalidate(doc, e);
     f(e);
     Invalidate(doc, e);
+    doc.MarkChanged();
   }
 }
 
@@ -145,7 +146,11 @@ void MirrorSelectionVertically(Document& doc) {
 
 void AlignSelectionToGrid(Document& doc, double gridStep) {
   doc.TakeUndoSnapshot();
-  for (Element& e : doc.elements) e.alignMark = e.selected;
+  for (Element& e : doc.elements) {
+    // The mark is a stored byte: clearing one that a file brought along is a change too.
+    if (e.selected || e.alignMark) doc.MarkChanged();
+    e.alignMark = e.selected;
+  }
   auto snapOffset = [gridStep](Vertex p) {
     const Vertex s = SnapToGrid(p, gridStep);
     return Vertex{I16(s.x - p.x), I16(s.y - p.y)};
@@ -194,6 +199,7 @@ void RemoveVertex(Document& doc, std::size_t element, std::size_t index) {
   Invalidate(doc, e);
   e.vertices.erase(e.vertices.begin() + static_cast<std::ptrdiff_t>(index));
   Invalidate(doc, e);
+  doc.MarkChanged();
 }
 
 void InsertVertex(Document& doc, std::size_t element, std::size_t index, double gridStep) {
@@ -213,6 +219,7 @@ void InsertVertex(Document& doc, std::size_t element, std::size_t index, double 
   e.vertices.insert(e.vertices.begin() + static_cast<std::ptrdiff_t>(index),
                     SnapToGrid(n, gridStep));
   Invalidate(doc, e);
+  doc.MarkChanged();
 }
 
 }  // namespace kuprova

@@ -282,6 +282,7 @@ void Interaction::PointerPress(KeyState keys, PixelPoint p) {
 void Interaction::AppendCornerAndClick(Element& figure) {
   if (!(corner_ == click_) && !(figure.vertices.back() == corner_)) AppendVertex(figure, corner_);
   AppendVertex(figure, click_);
+  doc_.MarkChanged();
 }
 
 void Interaction::PlaceRound(bool ring, Vertex at) {
@@ -292,6 +293,7 @@ void Interaction::PlaceRound(bool ring, Vertex at) {
                          : NewPad(at, state_.padOuterRadius, state_.padInnerRadius,
                                   layers_.activeLayer, state_.padShape);
   AppendChecked(doc_.elements, e);
+  doc_.MarkChanged();
   host_.DrawElementNow(doc_.elements.back());
   state_.gesture = false;
   Invalidate(doc_.elements.back());
@@ -317,6 +319,7 @@ void Interaction::LeftPress(KeyState keys, PixelPoint p) {
         Element track = NewTrack(state_.trackWidth, layers_.activeLayer);
         AppendVertex(track, click_);
         AppendChecked(doc_.elements, std::move(track));
+        doc_.MarkChanged();
         // A figure left behind by a command is not continued: this press starts a new one.
         state_.gesture = false;
       }
@@ -374,6 +377,7 @@ void Interaction::LeftPress(KeyState keys, PixelPoint p) {
       AppendVertex(area, anchor_);
       // Appended before the flag is set: when the list is full, no area is under construction.
       AppendChecked(doc_.elements, std::move(area));
+      doc_.MarkChanged();
     }
     state_.gesture = true;
   }
@@ -387,6 +391,7 @@ void Interaction::RightPress(KeyState, PixelPoint p) {
     case Tool::kArea:
       if (Element* figure = Figure(); figure && !figure->vertices.empty()) {
         AppendVertex(*figure, figure->vertices.front());
+        doc_.MarkChanged();
         FinishArea();
       } else {
         host_.SwitchToPointerTool();
@@ -399,6 +404,7 @@ void Interaction::RightPress(KeyState, PixelPoint p) {
         if (figure->vertices.size() < 2) {
           Invalidate(*figure);
           doc_.elements.pop_back();
+          doc_.MarkChanged();
           host_.UpdateNow();
         }
       } else {
@@ -465,6 +471,7 @@ void Interaction::DragNode(KeyState keys, Vertex position) {
   if (!keys.ctrl && onGrid) v = SnapToGrid(v, state_.gridStep);
   anchor_ = v;
   Invalidate(e);
+  doc_.MarkChanged();
 }
 
 // A figure that follows the snapped pointer is drawn again only when the pointer reached another
@@ -543,6 +550,7 @@ void Interaction::MoveSelection() {
     Invalidate(e);
     OffsetElement(e, d.x, d.y);
     Invalidate(e);
+    if (d.x != 0 || d.y != 0) doc_.MarkChanged();
   }
 }
 
@@ -598,6 +606,7 @@ void Interaction::FinishArea() {
   if (feedback_.cursorDot) ToggleCursorDot();
   if (Element* area = Figure()) {
     area->filled = 1;
+    doc_.MarkChanged();
     host_.DrawElementNow(*area);
     if (DegenerateArea(*area)) {
       doc_.elements.pop_back();
@@ -619,6 +628,7 @@ void Interaction::DeleteLastVertex(bool bandWasShown) {
   if (feedback_.trackRubberBand) ToggleRubberBand();
   Invalidate(*figure);
   figure->vertices.pop_back();
+  doc_.MarkChanged();
   anchor_ = figure->vertices.back();
   Invalidate(*figure);
   host_.UpdateNow();

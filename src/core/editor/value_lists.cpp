@@ -26,6 +26,22 @@ float Plus(float v, double d) {
   return static_cast<float>(static_cast<double>(v) + d);
 }
 
+// The fixed limits of the pad edits: the outer size ends at 99.9, the hole starts at 0.
+constexpr float kPadSizeMax = 99.9f;
+
+// A spin edit whose two limits are equal has no limits at all: a hole of 99.8 would free the
+// outer size (down to 0 and below, and the hole after it), an outer size of 0.1 or less the
+// hole. The limit one pad edit sets for the other therefore stays a hundredth inside the other
+// limit of that edit.
+float OuterMinimum(float hole) {
+  const float m = Plus(hole, 0.1);
+  return m == kPadSizeMax ? Plus(kPadSizeMax, -0.01) : m;
+}
+
+float HoleMaximum(float outer) {
+  return std::max(Plus(outer, -0.1), 0.01f);
+}
+
 MenuItem Fixed(const char* name, const char* caption, std::int32_t tag, ItemRole role) {
   MenuItem m;
   m.name = name;
@@ -127,6 +143,7 @@ void ApplyToSelection(Document& doc, const EditorState& state, ApplyWhat what) {
         break;
     }
     if (doc.invalidator) doc.invalidator->InvalidateElement(e);
+    doc.MarkChanged();
   }
 }
 
@@ -212,7 +229,7 @@ void ValuePanels::SE_InnenChange() {
   const float v = host_.Value(PanelEdit::kInnen);
   state_.padInnerRadius = ToLogical(v, 50.0);
   ApplyToSelection(doc_, state_, ApplyWhat::kInnerSize);
-  host_.SetMinValue(PanelEdit::kAussen, Plus(v, 0.1));
+  host_.SetMinValue(PanelEdit::kAussen, OuterMinimum(v));
   host_.HandlerDone(PanelEdit::kInnen);
 }
 
@@ -220,7 +237,7 @@ void ValuePanels::SE_AussenChange() {
   const float v = host_.Value(PanelEdit::kAussen);
   state_.padOuterRadius = ToLogical(v, 50.0);
   ApplyToSelection(doc_, state_, ApplyWhat::kOuterSize);
-  host_.SetMaxValue(PanelEdit::kInnen, Plus(v, -0.1));
+  host_.SetMaxValue(PanelEdit::kInnen, HoleMaximum(v));
   host_.HandlerDone(PanelEdit::kAussen);
 }
 

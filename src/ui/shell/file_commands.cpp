@@ -7,6 +7,7 @@
 #include "core/view/view_transform.h"
 #include "core/view/zoom.h"
 #include "ui/controls/scroll_box_ex.h"
+#include "ui/shell/autosave.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mouse_host.h"
@@ -33,7 +34,10 @@ std::string LocalPath(const QString& path) {
 bool TForm1::SaveChangesPrompt() {
   // Whatever comes next (a save, a new or another layout) ends a figure under construction.
   mouse_->interaction().EndFigure();
-  if (doc_.elements.empty()) return true;
+  if (doc_.elements.empty()) {
+    autosave_->Discard();
+    return true;
+  }
   const auto answer =
       prompter_->Ask(this, QMessageBox::Question, "Kuprova", "Сохранить текущий чертёж или нет ?",
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -44,6 +48,8 @@ bool TForm1::SaveChangesPrompt() {
   } else if (answer != QMessageBox::No) {
     return false;
   }
+  // Dropped on purpose (or saved): nothing left to recover.
+  autosave_->Discard();
   doc_.elements.clear();
   EraseFeedbackAndRepaint();
   return true;
@@ -56,6 +62,7 @@ void TForm1::UpdateCaption() {
 void TForm1::SB_NeuClick() {
   if (!SaveChangesPrompt()) return;
   fileName_.clear();
+  doc_.changed = false;
   UpdateCaption();
   RunBoardSizeDialog();
   doc_.TakeUndoSnapshot();
@@ -93,6 +100,11 @@ bool TForm1::ReadLayoutFile(const QString& path) {
     ShowFileError(e);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
+  ShowReadLayout();
+  return ok;
+}
+
+void TForm1::ShowReadLayout() {
   // The board as read: scrolled to its origin, the surface as large as the board, rulers anew.
   ScrollBoxEx1->horizontalScrollBar()->setValue(0);
   ScrollBoxEx1->verticalScrollBar()->setValue(0);
@@ -104,7 +116,6 @@ bool TForm1::ReadLayoutFile(const QString& path) {
   SetZoomPosition(
       ZoomToFitPosition(client.width(), client.height(), doc_.boardWidth, doc_.boardHeight));
   PaintBox1->InvalidateAll();
-  return ok;
 }
 
 void TForm1::SB_SaveClick() {
@@ -117,7 +128,8 @@ void TForm1::SB_SaveClick() {
     return;
   }
   try {
-    WriteLayout(LocalPath(fileName_), doc_);
+    WriteLayout(LocalPath(fileName_), doc_, keepBackup);
+    autosave_->Saved(fileName_);
     AddRecentFile(fileName_);
   } catch (const std::exception& e) {
     ShowFileError(e);
@@ -135,13 +147,14 @@ void TForm1::Speichernals1Click() {
   if (name.isEmpty()) return;
   WaitCursor wait;
   try {
-    WriteLayout(LocalPath(name), doc_);
+    WriteLayout(LocalPath(name), doc_, keepBackup);
     AddRecentFile(name);
   } catch (const std::exception& e) {
     ShowFileError(e);
     return;
   }
   fileName_ = QFileInfo(name).absoluteFilePath();
+  autosave_->Saved(fileName_);
   UpdateCaption();
   PaintBox1->InvalidateAll();
 }

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "core/view/view_transform.h"
 #include "ui/controls/my_spin.h"
 #include "ui/controls/scroll_box_ex.h"
+#include "ui/shell/autosave.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/glyphs.h"
 #include "ui/shell/layer_window.h"
@@ -159,7 +161,17 @@ void TForm1::FormCreate() {
   ini_->beginGroup("Optionen");
   showHints_ = ReadIniBool(*ini_, "Kurzhilfe", true);
   Statuszeile->setVisible(ReadIniBool(*ini_, "Statuszeile", true));
+  keepBackup = ReadIniBool(*ini_, "Backup", true);
+  const int autosaveMinutes = ParseAutosaveMinutes(
+      ini_->value("Autosave", QString::number(kDefaultAutosaveMinutes)).toString());
   ini_->endGroup();
+  autosave_ = std::make_unique<TAutosave>(
+      doc_, [this] { return fileName_; },
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/recovery");
+  autosave_->SetInterval(autosaveMinutes);
+  autosave_->onError = [this](const QString& message) {
+    Statuszeile->setText("Автосохранение не удалось: " + message);
+  };
   ValuePopups->LoadValueLists(*ini_);
   ReadRecentFiles();
 
@@ -429,6 +441,8 @@ void TForm1::FormClose() {
   ini_->beginGroup("Optionen");
   WriteIniBool(*ini_, "Kurzhilfe", showHints_);
   WriteIniBool(*ini_, "Statuszeile", !Statuszeile->isHidden());
+  WriteIniBool(*ini_, "Backup", keepBackup);
+  ini_->setValue("Autosave", QString::number(autosave_->interval()));
   ini_->endGroup();
   ValuePopups->SaveValueLists(*ini_);
   ini_->sync();

@@ -40,6 +40,7 @@ class TMakroFenster;
 class SystemClipboard;
 class TL_Groesse;
 class THelpWindow;
+class TAutosave;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -73,6 +74,12 @@ class TForm1 : public QMainWindow {
   bool ReadLayoutFile(const QString& path);
   // Opens a file without the dialog: the command line's layout file.
   void OpenFile(const QString& path);
+  // At start: offers the recovery files of editors that ended without saving; true when one was
+  // taken and its layout now is this window's, changed and not yet saved.
+  bool OfferRecovery();
+  TAutosave& autosave() { return *autosave_; }
+  // Saves keep the replaced file as NAME.LAY~ (LAYOUT.INI Optionen/Backup).
+  bool keepBackup = true;
 
   // --- recent files, board size, help and about (shell_commands.cpp)
   const RecentFiles& recentFiles() const { return recent_; }
@@ -283,6 +290,9 @@ class TForm1 : public QMainWindow {
   QWidget* toolWindow_ = nullptr;  // the floating window around the tool panel
   QHBoxLayout* toolPanelLayout_ = nullptr;
   std::unique_ptr<QSettings> ini_;
+  std::unique_ptr<TAutosave> autosave_;
+  // The view after a layout was read: scrolled to its origin, fitted to the window.
+  void ShowReadLayout();
   QHash<QString, QAction*> items_;
   QButtonGroup* toolGroup_ = nullptr;
   RecentFiles recent_;

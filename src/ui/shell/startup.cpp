@@ -45,6 +45,9 @@ std::unique_ptr<TForm1> StartEditor(const QString& layoutFile, int splashMs,
   // Without a window manager (a bare X server) maximising does nothing; take the screen anyway.
   form->setGeometry(form->screen()->availableGeometry());
   form->showMaximized();
+  // Layouts of editors that ended without saving come first; a file named on the command line
+  // then asks before it replaces a recovered one.
+  form->OfferRecovery();
   if (!layoutFile.isEmpty()) form->OpenFile(layoutFile);
   return form;
 }

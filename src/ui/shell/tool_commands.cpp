@@ -201,12 +201,12 @@ void TForm1::SB_DelClick() {
 }
 
 void TForm1::SB_GruppierenClick() {
-  GroupSelection(doc_.elements);
+  doc_.GroupSelection();
   PaintBox1->InvalidateAll();
 }
 
 void TForm1::SB_GruppeAufloesenClick() {
-  UngroupSelection(doc_.elements);
+  doc_.UngroupSelection();
   PaintBox1->InvalidateAll();
 }
 

@@ -149,6 +149,26 @@ TEST(ValuePanels, PadEditsLimitEachOther) {
   EXPECT_EQ(p.state.padOuterRadius, 45);
 }
 
+TEST(ValuePanels, PadLimitsNeverMeetAndLiftEachOther) {
+  // Equal limits mean none: a hole of 99.8 (outer minimum 99.9 = its maximum), then an entry of
+  // outer 0 gave an outer size of 0 and a hole of -0.1.
+  Panels p;
+  p.edits.Type(PanelEdit::kAussen, "99.9");
+  p.edits.Type(PanelEdit::kInnen, "99.8");
+  p.panels.LA_Popup.items.insert(p.panels.LA_Popup.items.begin(), MenuItem{{}, "0.0 x 0.0 мм"});
+  p.panels.Click(p.panels.LA_Popup, 0);
+  EXPECT_GT(p.state.padOuterRadius, p.state.padInnerRadius);
+  EXPECT_GE(p.state.padInnerRadius, 0);
+  EXPECT_EQ(p.state.padOuterRadius, 4995);
+  // An outer size of 0.1 holds the hole at 0.
+  Panels q;
+  q.edits.Type(PanelEdit::kInnen, "0.0");
+  q.edits.Type(PanelEdit::kAussen, "0.1");
+  q.edits.SetValue(PanelEdit::kInnen, 5.0f);
+  EXPECT_EQ(q.edits.Text(PanelEdit::kInnen), "0.0");
+  EXPECT_EQ(q.state.padInnerRadius, 0);
+}
+
 TEST(ValuePanels, ChoosingAPadEntryWritesTheOuterValueFirst) {
   Panels p;  // 0.8 inside holds the outer edit at 0.9 and more
   p.panels.LA_Popup.items.insert(p.panels.LA_Popup.items.begin(), MenuItem{{}, "0.6 x 0.3 мм"});
