@@ -42,6 +42,7 @@ std::size_t Paste(Document& doc, int activeLayer) {
     ++pasted;
   }
   GroupSelection(doc.elements);
+  if (pasted > 0) doc.MarkChanged();
   return pasted;
 }
 

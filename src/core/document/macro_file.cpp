@@ -177,6 +177,7 @@ std::size_t DropMacro(Document& doc, int activeLayer, Vertex offset) {
     if (doc.invalidator) doc.invalidator->InvalidateElement(doc.elements.back());
   }
   GroupSelection(doc.elements);
+  if (!doc.macroBuffer.empty()) doc.MarkChanged();
   return doc.macroBuffer.size();
 }
 

@@ -46,6 +46,7 @@ void PlaceText(Document& doc, const EditorState& state, int layer, Canvas& measu
   AppendChecked(doc.elements, NewText(p, kept, layer, TextCorner(p, extent), state.textHeight,
                                       state.textRotation));
   if (doc.invalidator) doc.invalidator->InvalidateElement(doc.elements.back());
+  doc.MarkChanged();
 }
 
 TextEdit TextEditOf(const Element& e, int ppi) {
@@ -69,6 +70,7 @@ void ApplyTextEdit(Document& doc, EditorState& state, std::size_t index, Canvas&
   e.x2 = corner.x;
   e.y2 = corner.y;
   if (doc.invalidator) doc.invalidator->InvalidateElement(e);
+  doc.MarkChanged();
 }
 
 }  // namespace kuprova

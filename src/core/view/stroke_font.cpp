@@ -279,7 +279,10 @@ void PlaceStrokeText(Document& doc, int layer, const StrokeTextSettings& s, Vert
   }
   for (std::size_t i = k; i < doc.elements.size(); ++i) doc.SelectWithGroup(i, true);
   // Without a single track the selection would be whatever the user had selected.
-  if (doc.elements.size() > k) GroupSelection(doc.elements);
+  if (doc.elements.size() > k) {
+    GroupSelection(doc.elements);
+    doc.MarkChanged();
+  }
   doc.DeselectAll();
 }
 

@@ -38,6 +38,14 @@ bool TForm1::SaveChangesPrompt() {
     autosave_->Discard();
     return true;
   }
+  // Only a layout changed since it was opened, saved or begun holds work to lose; asking after
+  // every save teaches people to answer No.
+  if (!doc_.changed) {
+    autosave_->Discard();
+    doc_.elements.clear();
+    EraseFeedbackAndRepaint();
+    return true;
+  }
   const auto answer =
       prompter_->Ask(this, QMessageBox::Question, "Kuprova", "Сохранить текущий чертёж или нет ?",
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -56,15 +64,19 @@ bool TForm1::SaveChangesPrompt() {
 }
 
 void TForm1::UpdateCaption() {
-  setWindowTitle(fileName_.isEmpty() ? QString("Kuprova") : "Kuprova [" + fileName_ + "]");
+  // A leading "*" while the layout holds changes no file has.
+  const QString title = QString(doc_.changed ? "*" : "") +
+                        (fileName_.isEmpty() ? QString("Kuprova") : "Kuprova [" + fileName_ + "]");
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void TForm1::SB_NeuClick() {
   if (!SaveChangesPrompt()) return;
   fileName_.clear();
+  RunBoardSizeDialog();
+  // A new layout is begun once its board has its size.
   doc_.changed = false;
   UpdateCaption();
-  RunBoardSizeDialog();
   doc_.TakeUndoSnapshot();
 }
 
@@ -134,6 +146,7 @@ void TForm1::SB_SaveClick() {
   } catch (const std::exception& e) {
     ShowFileError(e);
   }
+  UpdateCaption();
   // Saving drops degenerate tracks and areas.
   PaintBox1->InvalidateAll();
 }

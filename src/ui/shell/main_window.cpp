@@ -174,6 +174,10 @@ void TForm1::FormCreate() {
   };
   ValuePopups->LoadValueLists(*ini_);
   ReadRecentFiles();
+  // Changes come from everywhere (mouse, menus, keys, dialogs); the caption's "*" follows them
+  // within a moment.
+  connect(&captionTimer_, &QTimer::timeout, this, &TForm1::UpdateCaption);
+  captionTimer_.start(250);
 
   SetTrackWidth(kDefaultTrackWidth);
   SetPadInnerSize(2 * kDefaultPadInnerRadius);

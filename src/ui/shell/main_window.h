@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -291,6 +292,7 @@ class TForm1 : public QMainWindow {
   QHBoxLayout* toolPanelLayout_ = nullptr;
   std::unique_ptr<QSettings> ini_;
   std::unique_ptr<TAutosave> autosave_;
+  QTimer captionTimer_;
   // The view after a layout was read: scrolled to its origin, fitted to the window.
   void ShowReadLayout();
   QHash<QString, QAction*> items_;

@@ -74,6 +74,7 @@ bool TForm1::RunBoardSizeDialog() {
   std::int32_t w = doc_.boardWidth;
   std::int32_t h = doc_.boardHeight;
   if (!L_Groesse->Execute(w, h)) return false;
+  if (w != doc_.boardWidth || h != doc_.boardHeight) doc_.MarkChanged();
   doc_.boardWidth = w;
   doc_.boardHeight = h;
   // The view stays where it was: the surface changes size under the same scroll positions, as

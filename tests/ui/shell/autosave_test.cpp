@@ -124,7 +124,7 @@ TEST_F(Autosave, ANewEditorOffersWhatAKilledOneLeftAndRestoresItAsChanged) {
   EXPECT_EQ(form->doc().boardWidth, 12000);
   EXPECT_TRUE(form->doc().changed);
   EXPECT_EQ(form->fileName(), path);
-  EXPECT_EQ(form->windowTitle(), "Kuprova [" + path.toLower() + "]");
+  EXPECT_EQ(form->windowTitle(), "*Kuprova [" + path + "]");
   // The file is this editor's now: a third one does not see it, a save removes it.
   {
     TForm1 third(std::make_unique<FakePrompter>());
@@ -176,6 +176,7 @@ TEST_F(Autosave, DroppingTheLayoutOnPurposeRemovesItsFile) {
   Tick(*form);
   ASSERT_EQ(RecoveryFiles().size(), 1);
   prompter->answers = {QMessageBox::No};
+  CancelBoardSizeDialog();
   form->SB_NeuClick();
   form->autosave().WaitForWorker();
   EXPECT_TRUE(RecoveryFiles().isEmpty());

@@ -79,7 +79,7 @@ TEST_F(Fixture, ADamagedFileShowsItsErrorAndKeepsWhatWasRead) {
   EXPECT_EQ(prompter->asked[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(prompter->asked[0].text.contains("damaged.LAY"));
   EXPECT_EQ(form->doc().elements.size(), 1u);
-  EXPECT_EQ(form->windowTitle(), "Kuprova");
+  EXPECT_EQ(form->windowTitle(), "*Kuprova");  // the salvage is in no file
   EXPECT_EQ(form->doc().boardWidth, 5000);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Fixture, AFailedOpenNeverLetsSaveOverwriteThePreviousFile) {
   prompter->answers.push_back(QMessageBox::No);  // the save question for the first file
   Load(Path("cut.LAY"));
   EXPECT_EQ(form->doc().elements.size(), 2u);  // the salvage stays on the board
-  EXPECT_EQ(form->windowTitle(), "Kuprova");
+  EXPECT_EQ(form->windowTitle(), "*Kuprova");
   form->SB_SaveClick();  // asks for a name; the dialog is cancelled
   EXPECT_EQ(prompter->saveDialogs, 1);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -160,6 +160,7 @@ TEST_F(Fixture, TheSaveQuestion) {
     } else {
       form->doc().elements = {NewPad({100, -100}, 50, 20, 1, 1)};
     }
+    form->doc().MarkChanged();
     prompter->asked.clear();
     prompter->answers = {c.answer};
     if (!c.saveAs.isEmpty()) prompter->saveNames = {target};
@@ -185,11 +186,36 @@ TEST_F(Fixture, ClosingAsksOnlyForALayoutWithElements) {
   EXPECT_TRUE(prompter->asked.empty());
   Open();
   form->doc().elements = {NewPad({100, -100}, 50, 20, 1, 1)};
+  form->doc().MarkChanged();
   prompter->answers = {QMessageBox::Cancel};
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
   prompter->answers = {QMessageBox::No};
   EXPECT_TRUE(form->close());
+}
+
+// The save question only for work that no file holds; the caption shows it with a "*".
+TEST_F(Fixture, OnlyAChangedLayoutIsAskedAboutAndMarkedInTheCaption) {
+  const QString a = WriteFile("a.LAY", 5000, 4000, {NewPad({100, -100}, 50, 20, 1, 1)});
+  Load(a);
+  EXPECT_EQ(form->windowTitle(), "Kuprova [" + a + "]");
+  Load(a);  // opened, not changed: no question
+  EXPECT_TRUE(prompter->asked.empty());
+  form->SB_RotateClick();  // nothing selected: nothing changes
+  form->doc().elements[0].selected = 1;
+  form->SB_RotateClick();
+  QTest::qWait(400);
+  EXPECT_EQ(form->windowTitle(), "*Kuprova [" + a + "]");
+  form->SB_SaveClick();
+  EXPECT_EQ(form->windowTitle(), "Kuprova [" + a + "]");
+  Load(a);  // saved: no question
+  EXPECT_TRUE(prompter->asked.empty());
+  form->doc().elements[0].selected = 1;
+  form->SB_RotateClick();
+  prompter->answers = {QMessageBox::Cancel};
+  Load(a);
+  ASSERT_EQ(prompter->asked.size(), 1u);
+  EXPECT_EQ(prompter->asked[0].text, "Сохранить текущий чертёж или нет ?");
 }
 
 TEST_F(Fixture, SaveAsNamesTheWindowAndAFailedSaveSaysSo) {

@@ -82,6 +82,7 @@ TEST_F(Shell, HistoryClickOpensTheEntryOrReportsItGone) {
   ASSERT_TRUE(QFile::remove(gone));
   prompter->asked.clear();
   form->doc().elements = {SelectedPad(100, -100, 1), SelectedPad(300, -300, 1)};
+  form->doc().MarkChanged();
   form->HistoryClick(1);  // gone
   ASSERT_EQ(prompter->asked.size(), 1u);
   EXPECT_EQ(prompter->asked[0].caption, "Öffnen");
