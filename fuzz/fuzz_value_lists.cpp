@@ -13,32 +13,11 @@
 
 #include "core/editor/spin_value.h"
 #include "core/editor/value_lists.h"
+#include "tests/core/editor/memory_profile.h"
 
 using namespace kuprova;
 
 namespace {
-
-// Values come back without surrounding blanks, as the profile functions hand them.
-class Profile : public ProfileStore {
- public:
-  std::map<std::string, std::map<std::string, std::string>> sections;
-
-  std::string ReadString(std::string_view section, std::string_view key) override {
-    const auto s = sections.find(std::string(section));
-    if (s == sections.end()) return {};
-    const auto k = s->second.find(std::string(key));
-    if (k == s->second.end()) return {};
-    const std::string& v = k->second;
-    const std::size_t b = v.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return v.substr(b, v.find_last_not_of(' ') - b + 1);
-  }
-  void WriteString(std::string_view section, std::string_view key,
-                   std::string_view value) override {
-    sections[std::string(section)][std::string(key)] = std::string(value);
-  }
-  void EraseSection(std::string_view section) override { sections.erase(std::string(section)); }
-};
 
 // The four spin edits with their limits and decimals; a changed text runs the edit's handler.
 class Edits : public PanelHost {
@@ -86,7 +65,7 @@ class Edits : public PanelHost {
   void EraseFeedbackAndRepaint() override {}
 };
 
-void Fill(Profile& ini, const std::uint8_t* data, std::size_t size) {
+void Fill(MemoryProfile& ini, const std::uint8_t* data, std::size_t size) {
   const char* sections[] = {"L_POPUP", "R_POPUP", "LA_POPUP"};
   int section = 0;
   std::size_t n = 0;
@@ -126,7 +105,7 @@ bool SameMenus(const ValuePanels& a, const ValuePanels& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
-  Profile ini;
+  MemoryProfile ini;
   Fill(ini, data, size);
   EditorState state;
   Document doc;
@@ -137,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   edits.panels = &panels;
   panels.LoadValueLists(ini);
 
-  Profile saved;
+  MemoryProfile saved;
   panels.SaveValueLists(saved);
   {
     Edits again;

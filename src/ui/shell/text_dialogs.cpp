@@ -15,6 +15,7 @@
 
 #include "core/editor/spin_value.h"
 #include "core/view/geometry.h"
+#include "ui/controls/dialog_parts.h"
 #include "ui/controls/my_spin.h"
 
 namespace kuprova::ui {
@@ -89,21 +90,6 @@ TMySpinEdit* HeightEdit(float min, float max, float start) {
   return se;
 }
 
-QHBoxLayout* OkCancel(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
-  ok = new QPushButton("&OK");
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  cancel = new QPushButton("О&тмена");
-  cancel->setObjectName("CancelBtn");
-  QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
-}
-
 // A text of nothing, or of blanks only, would be placed as an invisible element that can hardly
 // be picked again: OK waits for something to place.
 void OkNeedsText(QPushButton* ok, QLineEdit* edit) {
@@ -114,7 +100,7 @@ void OkNeedsText(QPushButton* ok, QLineEdit* edit) {
 
 // Centred on the screen, with the text field to type in at once.
 void CentreAndFocus(QDialog* d, QLineEdit* edit) {
-  if (QScreen* s = d->screen()) d->move(s->availableGeometry().center() - d->rect().center());
+  CentreOnScreen(d);
   QTimer::singleShot(0, edit, [edit] {
     edit->setFocus();
     edit->selectAll();
@@ -148,7 +134,7 @@ TTXT_Dlg::TTXT_Dlg(QWidget* parent) : QDialog(parent) {
   top->addWidget(Edit1);
   top->addLayout(height);
   top->addWidget(MakeRotationBox(QString(), rotationButtons));
-  top->addLayout(OkCancel(this, OKBtn, CancelBtn));
+  top->addLayout(OkCancelRow(this, OKBtn, CancelBtn));
   OkNeedsText(OKBtn, Edit1);
   top->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -218,7 +204,7 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   top->addWidget(textBox);
   top->addLayout(middle);
   top->addWidget(MakeRotationBox("Повернуть", rotationButtons));
-  top->addLayout(OkCancel(this, OKBtn, CancelBtn));
+  top->addLayout(OkCancelRow(this, OKBtn, CancelBtn));
   OkNeedsText(OKBtn, E_Text);
   top->setSizeConstraint(QLayout::SetFixedSize);
 }

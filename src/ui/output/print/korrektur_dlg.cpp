@@ -12,31 +12,10 @@
 #include <cmath>
 
 #include "core/output/print_setup.h"
+#include "ui/controls/dialog_parts.h"
 #include "ui/controls/my_spin.h"
 
 namespace kuprova::ui {
-
-namespace {
-
-void CentreOnScreen(QWidget* w) {
-  if (QScreen* s = w->screen()) w->move(s->availableGeometry().center() - w->rect().center());
-}
-
-QHBoxLayout* ButtonRow(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
-  ok = new QPushButton("&OK");
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  cancel = new QPushButton("О&тмена");
-  cancel->setObjectName("CancelBtn");
-  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
-}
-
-}  // namespace
 
 const char* const TKorrekturDlg::kRangeMessage =
     "Die Korrekturfaktoren müssen\rzwischen 0.8...1.2 liegen.\r";
@@ -66,7 +45,7 @@ TKorrekturDlg::TKorrekturDlg(QWidget* parent) : QDialog(parent) {
   top->addWidget(HKorrektur);
   top->addWidget(vLabel);
   top->addWidget(VKorrektur);
-  top->addLayout(ButtonRow(this, OKBtn, CancelBtn));
+  top->addLayout(OkCancelRow(this, OKBtn, CancelBtn, false));
   top->setSizeConstraint(QLayout::SetFixedSize);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     ok_ = true;
@@ -143,7 +122,7 @@ TKachel_Dlg::TKachel_Dlg(QWidget* parent) : QDialog(parent) {
   auto* top = new QVBoxLayout(this);
   top->addWidget(count);
   top->addWidget(gap);
-  top->addLayout(ButtonRow(this, OKBtn, CancelBtn));
+  top->addLayout(OkCancelRow(this, OKBtn, CancelBtn, false));
   top->setSizeConstraint(QLayout::SetFixedSize);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/controls/dialog_parts.h"
 #include "ui/controls/my_spin.h"
 #include "ui/output/print/korrektur_dlg.h"
 
@@ -433,7 +434,7 @@ void TPrint_Dlg::PreviewMouseUp() {
 
 void TPrint_Dlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  CentreOnScreen(this);
   Preview();
 }
 
