@@ -66,10 +66,9 @@ std::vector<std::uint8_t> EncodeClipboard(const ElementList& elements) {
 void DecodeClipboard(const std::uint8_t* data, std::size_t size, ElementList& out) {
   MemorySource src(data, size);
   std::uint8_t head[6];
-  if (!src.Read(head, sizeof head)) throw LayoutFormatError("clipboard data too short");
+  if (!src.Read(head, sizeof head)) throw LayoutFormatError(msg::kClipboardShort);
   const std::uint32_t header = GetU32(head);
-  if ((header & 0xFFFFFF00u) != kLayoutMagic)
-    throw LayoutFormatError("clipboard data of another kind");
+  if ((header & 0xFFFFFF00u) != kLayoutMagic) throw LayoutFormatError(msg::kClipboardOtherKind);
   ElementList read;
   ParseElementRecords(src, GetI16(head + 4), LayoutVersion(header), RecordRules::kMacro, read);
   for (Element& e : read) e.hasGroupList = true;

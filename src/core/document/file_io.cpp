@@ -8,10 +8,55 @@
 #include <cstring>
 #include <limits>
 
+#include "core/document/messages.h"
+
 namespace kuprova {
 
 std::string SystemMessage(int err) {
-  return std::strerror(err);
+  // The usual failures in fixed texts the editor can translate; strerror would speak the
+  // language of the C locale, which need not be the interface's.
+  switch (err) {
+    case ENOENT:
+      return KUPROVA_TR("core", "No such file or directory");
+    case EACCES:
+      return KUPROVA_TR("core", "Permission denied");
+    case EPERM:
+      return KUPROVA_TR("core", "Operation not permitted");
+    case ENOSPC:
+      return KUPROVA_TR("core", "No space left on device");
+    case EDQUOT:
+      return KUPROVA_TR("core", "Disk quota exceeded");
+    case EROFS:
+      return KUPROVA_TR("core", "Read-only file system");
+    case EISDIR:
+      return KUPROVA_TR("core", "Is a directory");
+    case ENOTDIR:
+      return KUPROVA_TR("core", "Not a directory");
+    case EEXIST:
+      return KUPROVA_TR("core", "File exists");
+    case EIO:
+      return KUPROVA_TR("core", "Input/output error");
+    case ENAMETOOLONG:
+      return KUPROVA_TR("core", "File name too long");
+    case EMFILE:
+      return KUPROVA_TR("core", "Too many open files");
+    case ENFILE:
+      return KUPROVA_TR("core", "Too many open files in system");
+    case ENOMEM:
+      return KUPROVA_TR("core", "Cannot allocate memory");
+    case ELOOP:
+      return KUPROVA_TR("core", "Too many levels of symbolic links");
+    case EBUSY:
+      return KUPROVA_TR("core", "Device or resource busy");
+    case ETXTBSY:
+      return KUPROVA_TR("core", "Text file busy");
+    case EFBIG:
+      return KUPROVA_TR("core", "File too large");
+    case EXDEV:
+      return KUPROVA_TR("core", "Invalid cross-device link");
+    default:
+      return std::strerror(err);
+  }
 }
 
 bool ByteSource::ReadSlow(std::uint8_t* dst, std::size_t n) {
@@ -32,16 +77,16 @@ bool ByteSource::ReadSlow(std::uint8_t* dst, std::size_t n) {
 
 FileSource::FileSource(const std::string& path) {
   f_ = std::fopen(path.c_str(), "rb");
-  if (!f_) throw FileError(path, "cannot open file: " + SystemMessage(errno));
+  if (!f_) throw FileError(path, msg::Fill(msg::kCannotOpen, {SystemMessage(errno)}));
   struct stat st {};
   if (fstat(fileno(f_), &st) != 0) {
     const int err = errno;
     std::fclose(f_);
-    throw FileError(path, "cannot open file: " + SystemMessage(err));
+    throw FileError(path, msg::Fill(msg::kCannotOpen, {SystemMessage(err)}));
   }
   if (S_ISDIR(st.st_mode)) {
     std::fclose(f_);
-    throw FileError(path, "is a folder, not a file");
+    throw FileError(path, msg::kIsFolder);
   }
   beyond_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
                                 : std::numeric_limits<std::uint64_t>::max();
@@ -68,10 +113,10 @@ bool FileSource::Fill() {
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) throw FileError(path, "cannot create file: is a folder");
+  if (exists && S_ISDIR(st.st_mode)) throw FileError(path, msg::kCreateIsFolder);
   if (exists && !S_ISREG(st.st_mode)) {
     f_ = std::fopen(path.c_str(), "wb");
-    if (!f_) Fail("cannot create file", errno);
+    if (!f_) Fail(msg::kCannotCreate, errno);
     return;
   }
   tempPath_ = path + ".XXXXXX";
@@ -79,7 +124,7 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   if (fd < 0) {
     const int err = errno;
     tempPath_.clear();
-    Fail("cannot create file", err);
+    Fail(msg::kCannotCreate, err);
   }
   // mkstemp makes the file private; give it the mode a plain create would, or keep the mode of
   // the file it replaces.
@@ -96,7 +141,7 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   if (!f_) {
     const int err = errno;
     ::close(fd);
-    Fail("cannot create file", err);
+    Fail(msg::kCannotCreate, err);
   }
 }
 
@@ -111,25 +156,25 @@ void AtomicFile::Abandon() {
   tempPath_.clear();
 }
 
-void AtomicFile::Fail(const std::string& what, int err) {
+void AtomicFile::Fail(const char* pattern, int err) {
   Abandon();
-  throw FileError(path_, what + ": " + SystemMessage(err ? err : EIO));
+  throw FileError(path_, msg::Fill(pattern, {SystemMessage(err ? err : EIO)}));
 }
 
 void AtomicFile::Write(const void* data, std::size_t n) {
-  if (!f_) throw FileError(path_, "write after close");
-  if (n && std::fwrite(data, 1, n, f_) != n) Fail("cannot write file", errno);
+  if (!f_) throw FileError(path_, msg::kWriteAfterClose);
+  if (n && std::fwrite(data, 1, n, f_) != n) Fail(msg::kCannotWrite, errno);
 }
 
 void AtomicFile::Commit(const std::function<void()>& beforeReplace) {
-  if (!f_) throw FileError(path_, "write after close");
-  if (std::fflush(f_) != 0) Fail("cannot write file", errno);
-  if (!tempPath_.empty() && ::fsync(fileno(f_)) != 0) Fail("cannot write file", errno);
+  if (!f_) throw FileError(path_, msg::kWriteAfterClose);
+  if (std::fflush(f_) != 0) Fail(msg::kCannotWrite, errno);
+  if (!tempPath_.empty() && ::fsync(fileno(f_)) != 0) Fail(msg::kCannotWrite, errno);
   std::FILE* f = f_;
   f_ = nullptr;
   if (std::fclose(f) != 0) {
     const int err = errno;
-    Fail("cannot write file", err);
+    Fail(msg::kCannotWrite, err);
   }
   if (beforeReplace) {
     try {
@@ -140,7 +185,7 @@ void AtomicFile::Commit(const std::function<void()>& beforeReplace) {
     }
   }
   if (!tempPath_.empty() && std::rename(tempPath_.c_str(), path_.c_str()) != 0)
-    Fail("cannot replace file", errno);
+    Fail(msg::kCannotReplace, errno);
   tempPath_.clear();
   committed_ = true;
 }
@@ -153,7 +198,8 @@ void KeepBackup(const std::string& path, const std::string& backupPath) {
     FileSource src(path);
     bytes.resize(static_cast<std::size_t>(src.Remaining()));
     if (!src.Read(bytes.data(), bytes.size()))
-      throw FileError(path, "cannot read file: " + SystemMessage(src.error() ? src.error() : EIO));
+      throw FileError(
+          path, msg::Fill(msg::kCannotRead, {SystemMessage(src.error() ? src.error() : EIO)}));
   }
   AtomicFile backup(backupPath);
   backup.Write(bytes.data(), bytes.size());

@@ -10,13 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/document/messages.h"
+
 namespace kuprova {
 
 // An input or output error of one file. what() names the file and the problem in one line.
 class FileError : public std::runtime_error {
  public:
   FileError(const std::string& path, const std::string& problem)
-      : std::runtime_error(path + ": " + problem), path_(path), problem_(problem) {}
+      : std::runtime_error(msg::Fill(msg::kFileProblem, {path, problem})),
+        path_(path),
+        problem_(problem) {}
   const std::string& path() const { return path_; }
   const std::string& problem() const { return problem_; }
 
@@ -114,7 +118,7 @@ class AtomicFile {
   const std::string& path() const { return path_; }
 
  private:
-  [[noreturn]] void Fail(const std::string& what, int err);
+  [[noreturn]] void Fail(const char* pattern, int err);
   void Abandon();
 
   std::string path_;

@@ -22,13 +22,13 @@ class Parser {
     e.groups.clear();
     e.hasGroupList = version >= 2 || rules == RecordRules::kLayout;
     if (version >= 2) {
-      e.groups.resize(static_cast<std::size_t>(Count("group id", 2)));
+      e.groups.resize(static_cast<std::size_t>(Count(msg::kGroupIds, 2)));
       ReadI16s(e.groups.data(), e.groups.size());
     }
     if (rules == RecordRules::kLayout) e.selected = 0;
     e.filled = 1;
     if (e.HasVertexList()) {
-      e.vertices.resize(static_cast<std::size_t>(Count("vertex", 4)));
+      e.vertices.resize(static_cast<std::size_t>(Count(msg::kVertices, 4)));
       static_assert(sizeof(Vertex) == 4);
       ReadI16s(reinterpret_cast<std::int16_t*>(e.vertices.data()), 2 * e.vertices.size());
     }
@@ -55,11 +55,10 @@ class Parser {
   int Count(const char* what, std::uint64_t itemSize) {
     const int n = I16();
     if (n < 0)
-      throw LayoutFormatError(Where() + ": negative " + what + " count (" + std::to_string(n) +
-                              ")");
+      throw LayoutFormatError(msg::Fill(msg::kNegativeCount, {Where(), what, std::to_string(n)}));
     if (static_cast<std::size_t>(n) > kListCapacity)
-      throw LayoutFormatError(Where() + ": " + what + " count " + std::to_string(n) +
-                              " exceeds the list capacity of " + std::to_string(kListCapacity));
+      throw LayoutFormatError(msg::Fill(
+          msg::kCountTooLarge, {Where(), what, std::to_string(n), std::to_string(kListCapacity)}));
     if (static_cast<std::uint64_t>(n) * itemSize > src_.Remaining()) Truncated();
     return n;
   }
@@ -68,10 +67,10 @@ class Parser {
     if (!src_.Read(dst, n)) Truncated();
   }
 
-  [[noreturn]] void Truncated() { throw LayoutFormatError("file ends inside " + Where()); }
+  [[noreturn]] void Truncated() { throw LayoutFormatError(msg::Fill(msg::kEndsInside, {Where()})); }
 
   std::string Where() const {
-    return "element " + std::to_string(index_ + 1) + " of " + std::to_string(total_);
+    return msg::Fill(msg::kElementOf, {std::to_string(index_ + 1), std::to_string(total_)});
   }
 
   ByteSource& src_;
@@ -82,10 +81,10 @@ class Parser {
 }  // namespace
 
 void ParseElementRecords(ByteSource& src, int n, int version, RecordRules rules, ElementList& out) {
-  if (n < 0) throw LayoutFormatError("negative element count (" + std::to_string(n) + ")");
+  if (n < 0) throw LayoutFormatError(msg::Fill(msg::kNegativeElementCount, {std::to_string(n)}));
   if (out.size() + static_cast<std::size_t>(n) > kListCapacity)
-    throw LayoutFormatError("element count " + std::to_string(n) +
-                            " exceeds the list capacity of " + std::to_string(kListCapacity));
+    throw LayoutFormatError(
+        msg::Fill(msg::kElementCountTooLarge, {std::to_string(n), std::to_string(kListCapacity)}));
   out.reserve(out.size() + static_cast<std::size_t>(
                                std::min<std::uint64_t>(n, src.Remaining() / kElementBlockSize)));
   Parser parser(src, n);
@@ -133,8 +132,7 @@ namespace {
 void ParseLayoutInto(ByteSource& src, std::int32_t& width, std::int32_t& height, ElementList& out,
                      int& version) {
   std::uint8_t head[kLayoutHeaderSize];
-  if (!src.Read(head, sizeof head))
-    throw LayoutFormatError("file is too short to be a layout (it ends inside the header)");
+  if (!src.Read(head, sizeof head)) throw LayoutFormatError(msg::kLayoutTooShort);
   version = LayoutVersion(GetU32(head));
   width = static_cast<std::int32_t>(GetU32(head + 4));
   height = static_cast<std::int32_t>(GetU32(head + 8));
@@ -205,10 +203,11 @@ int ReadLayout(const std::string& path, Document& doc) {
   try {
     ParseLayoutInto(src, doc.boardWidth, doc.boardHeight, doc.elements, version);
   } catch (const LayoutFormatError& e) {
-    failure = src.error() ? FileError(path, "cannot read file: " + SystemMessage(src.error()))
-                          : FileError(path, e.what());
+    failure = src.error()
+                  ? FileError(path, msg::Fill(msg::kCannotRead, {SystemMessage(src.error())}))
+                  : FileError(path, e.what());
   } catch (const std::bad_alloc&) {
-    failure = FileError(path, "not enough memory to read the layout");
+    failure = FileError(path, msg::kLayoutNoMemory);
   }
   // What was read before damage is prepared exactly as a whole file is: damaged group ids
   // (0, negative) would otherwise tie unrelated elements together.

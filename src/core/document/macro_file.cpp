@@ -52,14 +52,13 @@ bool TakeAll(const Element&, const void*) {
 
 int ParseMacro(ByteSource& src, ElementList& out) {
   std::uint8_t head[kMacroHeaderSize];
-  if (!src.Read(head, sizeof head))
-    throw LayoutFormatError("file is too short to be a macro (it ends inside the header)");
+  if (!src.Read(head, sizeof head)) throw LayoutFormatError(msg::kMacroTooShort);
   const std::uint32_t header = GetU32(head);
   const int version = LayoutVersion(header);
   if ((header & 0xFFFFFF00u) != kLayoutMagic)
-    throw LayoutFormatError("not a macro file (header " + Hex(header) + ")");
+    throw LayoutFormatError(msg::Fill(msg::kNotMacro, {Hex(header)}));
   if (version < 1 || version > 3)
-    throw LayoutFormatError("unknown macro format version " + std::to_string(version));
+    throw LayoutFormatError(msg::Fill(msg::kMacroVersion, {std::to_string(version)}));
   ParseElementRecords(src, GetI16(head + 4), version, RecordRules::kMacro, out);
   return version;
 }
@@ -84,11 +83,12 @@ int ReadMacro(const std::string& path, ElementList& buffer) {
     version = ParseMacro(src, buffer);
   } catch (const LayoutFormatError& e) {
     buffer.clear();
-    if (src.error()) throw FileError(path, "cannot read file: " + SystemMessage(src.error()));
+    if (src.error())
+      throw FileError(path, msg::Fill(msg::kCannotRead, {SystemMessage(src.error())}));
     throw FileError(path, e.what());
   } catch (const std::bad_alloc&) {
     buffer.clear();
-    throw FileError(path, "not enough memory to read the macro");
+    throw FileError(path, msg::kMacroNoMemory);
   }
   DropDegenerate(buffer);
   return version;

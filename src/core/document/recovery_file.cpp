@@ -15,15 +15,14 @@ constexpr std::size_t kMagicSize = sizeof kRecoveryMagic - 1;
 RecoveryHeader ParseHeader(ByteSource& src, const std::string& path) {
   char magic[kMagicSize];
   if (!src.Read(magic, kMagicSize) || std::memcmp(magic, kRecoveryMagic, kMagicSize) != 0)
-    throw FileError(path, "is not a recovery file");
+    throw FileError(path, msg::kNotRecovery);
   std::uint8_t len[2];
-  if (!src.Read(len, 2)) throw FileError(path, "recovery file ends inside its header");
+  if (!src.Read(len, 2)) throw FileError(path, msg::kRecoveryHeader);
   const auto n = static_cast<std::size_t>(len[0] | (len[1] << 8));
-  if (n > kMaxRecoveryPath) throw FileError(path, "recovery file names a file path too long");
+  if (n > kMaxRecoveryPath) throw FileError(path, msg::kRecoveryPathTooLong);
   RecoveryHeader h;
   h.layoutPath.resize(n);
-  if (!src.Read(h.layoutPath.data(), n))
-    throw FileError(path, "recovery file ends inside its header");
+  if (!src.Read(h.layoutPath.data(), n)) throw FileError(path, msg::kRecoveryHeader);
   return h;
 }
 
@@ -53,9 +52,9 @@ RecoveryHeader ReadRecoveryHeader(const std::string& path) {
   FileSource src(path);
   RecoveryHeader h = ParseHeader(src, path);
   std::uint8_t head[kLayoutHeaderSize];
-  if (!src.Read(head, sizeof head)) throw FileError(path, "recovery file holds no layout");
+  if (!src.Read(head, sizeof head)) throw FileError(path, msg::kRecoveryNoLayout);
   h.elements = GetI16(head + 12);
-  if (h.elements < 0) throw FileError(path, "recovery file holds a damaged layout");
+  if (h.elements < 0) throw FileError(path, msg::kRecoveryDamaged);
   return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/document/element_ops.h"
 #include "core/document/macro_file.h"
+#include "core/document/messages.h"
 #include "core/view/bounds.h"
 
 namespace kuprova {
@@ -36,22 +37,30 @@ bool DegenerateArea(const Element& a) {
 std::optional<std::string> DrawingAreaHint(Tool tool, bool gesture) {
   switch (tool) {
     case Tool::kPointer:
-      return gesture ? "|Указка: Выделение участка платы"
-                     : "|Выделение,Перемещение,Копирование,Вырезка,Вставка,Удаление объектов";
+      return gesture ? KUPROVA_TR("core", "|Указка: Выделение участка платы")
+                     : KUPROVA_TR(
+                           "core",
+                           "|Выделение,Перемещение,Копирование,Вырезка,Вставка,Удаление объектов");
     case Tool::kTrack:
-      return gesture ? "|Переместить мышь до конца линии нажать левую, а затем правую кнопки мыши"
-                     : "|Установить * на начало линии, нажать левую кнопку";
+      return gesture
+                 ? KUPROVA_TR(
+                       "core",
+                       "|Переместить мышь до конца линии нажать левую, а затем правую кнопки мыши")
+                 : KUPROVA_TR("core", "|Установить * на начало линии, нажать левую кнопку");
     case Tool::kPad:
     case Tool::kRing:
-      return "|Фиксация в нужном месте - левой кнопкой";
+      return KUPROVA_TR("core", "|Фиксация в нужном месте - левой кнопкой");
     case Tool::kZoom:
-      return gesture ? "|Лупа: Выделение участка для увелич."
-                     : "|Правая  = Лупа - , Левая = Лупа + .Удержание = Выделен.Области";
+      return gesture
+                 ? KUPROVA_TR("core", "|Лупа: Выделение участка для увелич.")
+                 : KUPROVA_TR("core",
+                              "|Правая  = Лупа - , Левая = Лупа + .Удержание = Выделен.Области");
     case Tool::kText:
-      return "|Text: Plazieren mit linker Maustaste";
+      return KUPROVA_TR("core", "|Text: Plazieren mit linker Maustaste");
     case Tool::kArea:
-      return gesture ? "|Для вычерчивания использовать левую и правую кнопки мыши"
-                     : "|Уст. и нажать лев. кнопку";
+      return gesture
+                 ? KUPROVA_TR("core", "|Для вычерчивания использовать левую и правую кнопки мыши")
+                 : KUPROVA_TR("core", "|Уст. и нажать лев. кнопку");
     case Tool::kStrokeText:
       break;
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/document/messages.h"
 #include "core/editor/spin_value.h"
 #include "core/view/geometry.h"
 
@@ -62,8 +63,10 @@ MenuItem ValueEntry(std::string caption, std::int32_t tag) {
 void AppendTail(ValueMenu& m, const char* prefix) {
   const std::string p(prefix);
   m.items.push_back(Fixed((p + "Trenner").c_str(), "-", -1, ItemRole::kSeparator));
-  m.items.push_back(Fixed((p + "Hinzufuegen").c_str(), "Добавить", 0, ItemRole::kAdd));
-  m.items.push_back(Fixed((p + "Entfernen").c_str(), "Удалить", 0, ItemRole::kRemove));
+  m.items.push_back(
+      Fixed((p + "Hinzufuegen").c_str(), KUPROVA_TR("core", "Добавить"), 0, ItemRole::kAdd));
+  m.items.push_back(
+      Fixed((p + "Entfernen").c_str(), KUPROVA_TR("core", "Удалить"), 0, ItemRole::kRemove));
 }
 
 std::size_t SeparatorIndex(const ValueMenu& m) {
@@ -100,8 +103,6 @@ std::string Key(char letter, std::size_t n) {
 int GridTag(const EditorState& state) {
   return Round(std::clamp(state.gridStep, -1e9, 1e9));
 }
-
-constexpr std::string_view kMm = " мм";
 
 }  // namespace
 
@@ -167,10 +168,13 @@ ValueMenu MakeRasterPopup() {
   ValueMenu m;
   m.name = "RasterPopup";
   m.firstValue = 5;
-  m.items.push_back(Fixed("N0635mm1401", "0.635 мм (1/4 RM)", 64, ItemRole::kFixedGrid));
-  m.items.push_back(Fixed("r127", "  1.27 мм (1/2 RM)", 127, ItemRole::kFixedGrid));
-  m.items.push_back(Fixed("R254", "  2.54 мм (RM)", 254, ItemRole::kFixedGrid));
-  m.items.push_back(Fixed("R635", "  5.08 мм (2 RM)", 508, ItemRole::kFixedGrid));
+  m.items.push_back(
+      Fixed("N0635mm1401", KUPROVA_TR("core", "0.635 мм (1/4 RM)"), 64, ItemRole::kFixedGrid));
+  m.items.push_back(
+      Fixed("r127", KUPROVA_TR("core", "  1.27 мм (1/2 RM)"), 127, ItemRole::kFixedGrid));
+  m.items.push_back(Fixed("R254", KUPROVA_TR("core", "  2.54 мм (RM)"), 254, ItemRole::kFixedGrid));
+  m.items.push_back(
+      Fixed("R635", KUPROVA_TR("core", "  5.08 мм (2 RM)"), 508, ItemRole::kFixedGrid));
   m.items.push_back(Fixed("N17", "-", 0, ItemRole::kSeparator));
   AppendTail(m, "R_");
   return m;
@@ -296,20 +300,22 @@ void ValuePanels::RasterPopupPopup() {
 }
 
 void ValuePanels::L_HinzufuegenClick() {
-  MenuItem item = ValueEntry(host_.Text(PanelEdit::kBreite) + std::string(kMm), state_.trackWidth);
+  MenuItem item =
+      ValueEntry(msg::Fill(msg::kMillimetres, {host_.Text(PanelEdit::kBreite)}), state_.trackWidth);
   InsertAt(LinienPopup, TagInsertPosition(LinienPopup, 0, item.tag), std::move(item));
 }
 
 void ValuePanels::R_HinzufuegenClick() {
-  MenuItem item =
-      ValueEntry("  " + host_.Text(PanelEdit::kRaster) + std::string(kMm), GridTag(state_));
+  MenuItem item = ValueEntry(msg::Fill(msg::kMillimetres, {"  " + host_.Text(PanelEdit::kRaster)}),
+                             GridTag(state_));
   InsertAt(RasterPopup, TagInsertPosition(RasterPopup, RasterPopup.firstValue, item.tag),
            std::move(item));
 }
 
 void ValuePanels::LA_HinzufuegenClick() {
-  MenuItem item = ValueEntry(
-      host_.Text(PanelEdit::kAussen) + " x " + host_.Text(PanelEdit::kInnen) + std::string(kMm), 0);
+  MenuItem item = ValueEntry(msg::Fill(msg::kPadMillimetres, {host_.Text(PanelEdit::kAussen),
+                                                              host_.Text(PanelEdit::kInnen)}),
+                             0);
   const PadDiameters d = PadEntryDiameters(item.caption);
   std::size_t i = 0;
   for (; i < LA_Popup.items.size(); ++i) {

@@ -255,7 +255,7 @@ std::string TGerberFile::Contents() const {
 }
 
 void TGerberFile::Close() {
-  if (!output_) throw FileError(Path, "file was not opened");
+  if (!output_) throw FileError(Path, msg::kNotOpened);
   std::unique_ptr<Output> out = std::move(output_);
   out->file.Write(HeadText());
   out->file.Write(body_);
