@@ -7,7 +7,7 @@ if(TARGET kuprova)
   install(TARGETS kuprova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(TARGETS kuprova-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/manual/index.html
+install(FILES ${PROJECT_SOURCE_DIR}/data/manual/index.html ${PROJECT_SOURCE_DIR}/data/manual/index_en.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kuprova/manual)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kuprova.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

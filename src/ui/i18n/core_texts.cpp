@@ -1,11 +1,89 @@
 #include "ui/i18n/core_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <vector>
+
+#include "core/document/messages.h"
 
 namespace kuprova::ui {
 
-QString TrCore(const std::string& text) { return TrCore(text.c_str()); }
+namespace {
 
-QString TrCore(const char* text) { return QCoreApplication::translate("core", text); }
+struct Pattern {
+  const char* source;
+  QRegularExpression match;
+  int parts;
+};
+
+// Each pattern as an expression over the whole message, with a group for each %N. Parts are
+// taken as short as the rest of the pattern allows, so "%1: %2" splits at the first ": ".
+const std::vector<Pattern>& Patterns() {
+  static const std::vector<Pattern> patterns = [] {
+    std::vector<Pattern> out;
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    for (const char* p : msg::kPatterns) {
+      const QString text = QString::fromUtf8(p);
+      QString expr;
+      int parts = 0;
+      qsizetype at = 0;
+      for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        expr += QRegularExpression::escape(text.mid(at, m.capturedStart() - at));
+        expr += QStringLiteral("(?<p%1>.*?)").arg(m.captured(1));
+        parts = std::max(parts, m.captured(1).toInt());
+        at = m.capturedEnd();
+      }
+      expr += QRegularExpression::escape(text.mid(at));
+      out.push_back({p,
+                     QRegularExpression(QRegularExpression::anchoredPattern(expr),
+                                        QRegularExpression::DotMatchesEverythingOption),
+                     parts});
+    }
+    return out;
+  }();
+  return patterns;
+}
+
+QString Translate(const QString& text, int depth) {
+  const QByteArray utf8 = text.toUtf8();
+  const QString direct = QCoreApplication::translate("core", utf8.constData());
+  if (direct != text || depth > 4) return direct;
+  for (const Pattern& p : Patterns()) {
+    const auto m = p.match.match(text);
+    if (!m.hasMatch()) continue;
+    QStringList parts;
+    for (int i = 1; i <= p.parts; ++i)
+      parts << Translate(m.captured(QStringLiteral("p%1").arg(i)), depth + 1);
+    // One pass over the translated pattern, so a part holding "%2" is not filled in again.
+    const QString pattern = QCoreApplication::translate("core", p.source);
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+      const QChar c = pattern.at(i);
+      if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1) >= u'1' &&
+          pattern.at(i + 1) <= u'9') {
+        const int n = pattern.at(i + 1).unicode() - u'1';
+        if (n < parts.size()) {
+          out += parts.at(n);
+          ++i;
+          continue;
+        }
+      }
+      out += c;
+    }
+    return out;
+  }
+  return text;
+}
+
+}  // namespace
+
+QString TrCore(const std::string& text) {
+  return Translate(QString::fromStdString(text), 0);
+}
+
+QString TrCore(const char* text) {
+  return Translate(QString::fromUtf8(text), 0);
+}
 
 }  // namespace kuprova::ui

@@ -3,21 +3,54 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include "ui/shell/main_window.h"
+#include "ui/shell/settings.h"
 #include "ui/shell/titel_dlg.h"
 
 namespace kuprova::ui {
 
-std::unique_ptr<QTranslator> InstallQtTranslation() {
-  auto t = std::make_unique<QTranslator>();
-  if (!t->load("qt_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return nullptr;
-  QCoreApplication::installTranslator(t.get());
-  return t;
+EditorArguments ParseEditorArguments(const QStringList& args) {
+  EditorArguments out;
+  const auto badLanguage = [](const QString& name) {
+    return QStringLiteral("kuprova: unknown language \"%1\" (use --lang ru, en or source)")
+        .arg(name);
+  };
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args.at(i);
+    if (a == u"--lang" || a.startsWith(u"--lang=")) {
+      QString name;
+      if (a == u"--lang") {
+        if (i + 1 >= args.size()) {
+          out.error = QStringLiteral("kuprova: --lang needs a language: ru, en or source");
+          return out;
+        }
+        name = args.at(++i);
+      } else {
+        name = a.mid(7);
+      }
+      out.language = ParseLanguage(name);
+      if (!out.language) {
+        out.error = badLanguage(name);
+        return out;
+      }
+    } else if (out.layoutFile.isEmpty()) {
+      out.layoutFile = a;
+    } else {
+      out.error = QStringLiteral(
+          "kuprova: one layout file only (usage: kuprova [--lang ru|en|source] [FILE.LAY])");
+      return out;
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<LanguageSetup> InstallLanguage(std::optional<Language> commandLine) {
+  QSettings ini(SettingsFilePath(), QSettings::IniFormat);
+  const QString fromIni = ini.value(QStringLiteral("Optionen/Sprache")).toString();
+  return std::make_unique<LanguageSetup>(ChooseLanguage(commandLine, fromIni, QLocale::system()));
 }
 
 std::unique_ptr<TForm1> StartEditor(const QString& layoutFile, int splashMs,

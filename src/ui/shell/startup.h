@@ -1,11 +1,13 @@
-// Program start: Qt's own texts in Russian, the splash, the main window, the command line's
+// Program start: the interface's language, the splash, the main window, the command line's
 // layout.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
-class QTranslator;
+#include "ui/i18n/language.h"
 
 namespace kuprova::ui {
 
@@ -14,9 +16,17 @@ class Prompter;
 
 inline constexpr int kSplashMs = 1200;
 
-// Qt's own dialogs and buttons (Yes, No, Cancel, the file dialog) speak the interface's
-// language. Null when the catalogue is not installed: they stay in English then.
-std::unique_ptr<QTranslator> InstallQtTranslation();
+// kuprova [--lang ru|en|source] [FILE.LAY]
+struct EditorArguments {
+  std::optional<Language> language;
+  QString layoutFile;
+  QString error;  // for the user, when the command line cannot be used
+};
+EditorArguments ParseEditorArguments(const QStringList& args);
+
+// The language the command line names, else LAYOUT.INI's Optionen/Sprache, else the system's,
+// with its catalogues installed.
+std::unique_ptr<LanguageSetup> InstallLanguage(std::optional<Language> commandLine);
 
 // Shows the splash, builds the main window while it shows, closes the splash once splashMs
 // have passed, shows the main window maximised and then opens the layout file, if one is

@@ -121,12 +121,5 @@ TEST_F(Help, OpensOnTheContentsAndGoesBackAndForward) {
   EXPECT_EQ(h->Browser->source(), QUrl(THelpWindow::kManualUrl));
 }
 
-TEST(QtTranslation, QtsOwnButtonsSpeakRussian) {
-  auto t = InstallQtTranslation();
-  ASSERT_NE(t, nullptr) << "Qt's Russian catalogue (qt6-translations-l10n) is missing";
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
-  QCoreApplication::removeTranslator(t.get());
-}
-
 }  // namespace
 }  // namespace kuprova::ui
