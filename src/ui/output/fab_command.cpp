@@ -1,5 +1,6 @@
 #include "ui/output/fab_command.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -8,12 +9,17 @@
 #include "core/document/document.h"
 #include "core/output/fab_package.h"
 #include "fab/fab_archive.h"
+#include "ui/i18n/core_texts.h"
 
 namespace kuprova {
 
 namespace {
 
-const char kCaption[] = "Пакет для изготовления";
+const char kCaption[] = QT_TRANSLATE_NOOP("kuprova::ui::FabCommand", "Пакет для изготовления");
+
+QString Caption() {
+  return QCoreApplication::translate("kuprova::ui::FabCommand", kCaption);
+}
 
 }  // namespace
 
@@ -22,11 +28,11 @@ QFileDialog* SaveFabDialog(QWidget* mainWindow) {
     return d;
   auto* d = new QFileDialog(mainWindow);
   d->setObjectName("SaveFabDialog");
-  d->setWindowTitle(kCaption);
+  d->setWindowTitle(Caption());
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setFileMode(QFileDialog::AnyFile);
   d->setDefaultSuffix("zip");
-  d->setNameFilter("Архив ZIP (*.zip)");
+  d->setNameFilter(QCoreApplication::translate("kuprova::ui::FabCommand", "Архив ZIP (*.zip)"));
   d->setOption(QFileDialog::DontUseNativeDialog);
   return d;
 }
@@ -44,16 +50,24 @@ void FabPaketClick(QWidget* mainWindow, const Document& doc, const QString& layo
         MakeFabricationPackage(doc.elements, doc.boardWidth, doc.boardHeight, base.toStdString());
     const std::vector<std::string> names = WriteFabricationZip(QFile::encodeName(zip).toStdString(),
                                                                p, QDateTime::currentDateTimeUtc());
-    QString text = QString("Записан архив %1:\n").arg(QFileInfo(zip).fileName());
+    // The archive's name, then one line per file in it, then a paragraph per empty copper side.
+    QString text = QCoreApplication::translate("kuprova::ui::FabCommand", "Записан архив %1:")
+                       .arg(QFileInfo(zip).fileName()) +
+                   "\n";
     for (const std::string& n : names) text += "\n" + QString::fromStdString(n);
     for (int side : p.emptyCopperSides)
-      text += QString("\n\nМедь стороны %1 пуста: её файл записан без рисунка.").arg(side);
+      text += "\n\n" +
+              QCoreApplication::translate("kuprova::ui::FabCommand",
+                                          "Медь стороны %1 пуста: её файл записан без рисунка.")
+                  .arg(side);
     prompts.message(mainWindow,
                     p.emptyCopperSides.empty() ? QMessageBox::Information : QMessageBox::Warning,
-                    kCaption, text);
+                    Caption(), text);
   } catch (const std::exception& e) {
-    prompts.message(mainWindow, QMessageBox::Critical, kCaption,
-                    "Пакет не записан.\n\n" + QString::fromLocal8Bit(e.what()));
+    prompts.message(
+        mainWindow, QMessageBox::Critical, Caption(),
+        QCoreApplication::translate("kuprova::ui::FabCommand", "Пакет не записан.\n\n%1")
+            .arg(ui::TrCore(e.what())));
   }
 }
 

@@ -45,17 +45,17 @@ QCheckBox* Check(const QString& caption, const char* name, bool checked) {
 
 TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TGerberDlg");
-  setWindowTitle("Экспорт в формате Гербера");
+  setWindowTitle(tr("Экспорт в формате Гербера"));
   setModal(true);
 
   const char* kPrintColour = "darkred";
   const char* kStopColour = "green";
-  K1 = Radio("Стор.&Рисунка", "K1", nullptr);
-  B1 = Radio("Стор.&Монтажа", "B1", kPrintColour);
-  LStop1 = Radio("&Без паек", "LStop1", kStopColour);
-  K2 = Radio("Стор.Р&исунка", "K2", nullptr);
-  B2 = Radio("Стор.М&онтажа", "B2", kPrintColour);
-  LStop2 = Radio("Б&ез паек", "LStop2", kStopColour);
+  K1 = Radio(tr("Стор.&Рисунка"), "K1", nullptr);
+  B1 = Radio(tr("Стор.&Монтажа"), "B1", kPrintColour);
+  LStop1 = Radio(tr("&Без паек"), "LStop1", kStopColour);
+  K2 = Radio(tr("Стор.Р&исунка"), "K2", nullptr);
+  B2 = Radio(tr("Стор.М&онтажа"), "B2", kPrintColour);
+  LStop2 = Radio(tr("Б&ез паек"), "LStop2", kStopColour);
   K1->setChecked(true);
 
   auto* group = new QButtonGroup(this);
@@ -68,7 +68,7 @@ TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
     connect(button, &QRadioButton::clicked, this, [this, l] { LayerClick(l); });
   }
 
-  auto* exportBox = new QGroupBox("Экспорт");
+  auto* exportBox = new QGroupBox(tr("Экспорт"));
   auto* grid = new QGridLayout(exportBox);
   grid->addWidget(SideNumber("1"), 0, 0, 3, 1);
   grid->addWidget(K1, 0, 1);
@@ -83,24 +83,24 @@ TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(B2, 5, 1);
   grid->addWidget(LStop2, 6, 1);
 
-  Spiegeln = Check("&Зеркально", "Spiegeln", true);
-  Umriss = Check("&Нумерация плат", "Umriss", true);
-  Koernen = Check("&Разметка сверловки", "Koernen", false);
-  auto* optionBox = new QGroupBox("Опции");
+  Spiegeln = Check(tr("&Зеркально"), "Spiegeln", true);
+  Umriss = Check(tr("&Нумерация плат"), "Umriss", true);
+  Koernen = Check(tr("&Разметка сверловки"), "Koernen", false);
+  auto* optionBox = new QGroupBox(tr("Опции"));
   auto* options = new QVBoxLayout(optionBox);
   options->addWidget(Spiegeln);
   options->addWidget(Umriss);
   options->addWidget(Koernen);
 
-  auto* note = new QLabel("Экспортирование чертежа в форма- те RS-274X");
+  auto* note = new QLabel(tr("Экспортирование чертежа в форма- те RS-274X"));
   note->setWordWrap(true);
   note->setStyleSheet("color: navy");
   note->setMaximumWidth(140);
 
-  OKBtn = new QPushButton("Сохранить");
+  OKBtn = new QPushButton(tr("Сохранить"));
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("&Закончить");
+  CancelBtn = new QPushButton(tr("&Закончить"));
   CancelBtn->setObjectName("CancelBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,27 +12,27 @@ namespace kuprova {
 
 TLochDlg::TLochDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TLochDlg");
-  setWindowTitle("Экспорт данных сверловки");
+  setWindowTitle(tr("Экспорт данных сверловки"));
   setModal(true);
 
-  RB_Kupfer = new QRadioButton("Сверлить со стороны &Рисунка");
+  RB_Kupfer = new QRadioButton(tr("Сверлить со стороны &Рисунка"));
   RB_Kupfer->setObjectName("RB_Kupfer");
   RB_Kupfer->setChecked(true);
-  RB_Best = new QRadioButton("Сверлить со стороны &Монтажа");
+  RB_Best = new QRadioButton(tr("Сверлить со стороны &Монтажа"));
   RB_Best->setObjectName("RB_Best");
-  auto* box = new QGroupBox("Сторона сверловки");
+  auto* box = new QGroupBox(tr("Сторона сверловки"));
   auto* sides = new QVBoxLayout(box);
   sides->addWidget(RB_Kupfer);
   sides->addWidget(RB_Best);
 
-  auto* note = new QLabel("Сверловка экспортируется в формате EXELLON");
+  auto* note = new QLabel(tr("Сверловка экспортируется в формате EXELLON"));
   note->setWordWrap(true);
   note->setStyleSheet("color: navy");
 
-  OKBtn = new QPushButton("&OK");
+  OKBtn = new QPushButton(tr("&OK"));
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("О&тмена");
+  CancelBtn = new QPushButton(tr("О&тмена"));
   CancelBtn->setObjectName("CancelBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

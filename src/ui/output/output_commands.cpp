@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "core/document/file_io.h"
 #include "core/output/drill_export.h"
 #include "core/output/gerber_export.h"
+#include "ui/i18n/core_texts.h"
 #include "ui/output/fab_command.h"
 #include "ui/output/gerber_dlg.h"
 #include "ui/output/loch_dlg.h"
@@ -19,7 +21,12 @@ namespace kuprova {
 
 namespace {
 
-const char kGerberCaption[] = "Gerberfile im RS274X-Format";
+const char kGerberCaption[] =
+    QT_TRANSLATE_NOOP("kuprova::ui::OutputCommands", "Gerberfile im RS274X-Format");
+
+QString GerberCaption() {
+  return QCoreApplication::translate("kuprova::ui::OutputCommands", kGerberCaption);
+}
 
 template <typename T>
 T* Child(QWidget* mainWindow, const char* name, const std::function<T*()>& make) {
@@ -51,19 +58,19 @@ std::string FileName(const QString& name) {
 // The general error report for input and output errors.
 void ReportError(QWidget* mainWindow, const OutputPrompts& prompts, const std::exception& e) {
   prompts.message(mainWindow, QMessageBox::Critical, QApplication::applicationDisplayName(),
-                  QString::fromLocal8Bit(e.what()));
+                  ui::TrCore(e.what()));
 }
 
 }  // namespace
 
 QString GerberSuccessMessage(int unplottedTexts) {
-  QString text = "Datei wurde erfolgreich erstellt.";
-  if (unplottedTexts > 0)
-    text += QString(
-                "\nТексты шрифта Windows не выводятся (пропущено: %1); чертёжный шрифт "
-                "выводится.")
-                .arg(unplottedTexts);
-  return text;
+  if (unplottedTexts <= 0)
+    return QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                       "Datei wurde erfolgreich erstellt.");
+  return QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                     "Datei wurde erfolgreich erstellt.\nТексты шрифта Windows не "
+                                     "выводятся (пропущено: %1); чертёжный шрифт выводится.")
+      .arg(unplottedTexts);
 }
 
 OutputPrompts OutputPrompts::Interactive() {
@@ -90,11 +97,15 @@ TLochDlg* LochDlg(QWidget* mainWindow) {
 }
 
 QFileDialog* SaveGerberDialog(QWidget* mainWindow) {
-  return SaveDialog(mainWindow, "SaveGerberDialog", "GBR", "Gerber-274X Dateien (*.GBR)");
+  return SaveDialog(
+      mainWindow, "SaveGerberDialog", "GBR",
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "Gerber-274X Dateien (*.GBR)"));
 }
 
 QFileDialog* SaveDrillDlg(QWidget* mainWindow) {
-  return SaveDialog(mainWindow, "SaveDrillDlg", "DRL", "Drill-Dateien (Excellon) (*.DRL)");
+  return SaveDialog(mainWindow, "SaveDrillDlg", "DRL",
+                    QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                                "Drill-Dateien (Excellon) (*.DRL)"));
 }
 
 void Gerber274Xerzeugen1Click(QWidget* mainWindow, const Document& doc,
@@ -110,11 +121,12 @@ void Gerber274Xerzeugen1Click(QWidget* mainWindow, const Document& doc,
       std::string reason;
       if (PlotteGerberfile(FileName(name), doc.elements, doc.boardWidth, doc.boardHeight, options,
                            &reason)) {
-        prompts.message(mainWindow, QMessageBox::Information, kGerberCaption,
+        prompts.message(mainWindow, QMessageBox::Information, GerberCaption(),
                         GerberSuccessMessage(CountUnplottedTexts(doc.elements, options.layer)));
       } else {
-        prompts.message(mainWindow, QMessageBox::Critical, kGerberCaption,
-                        "Datei konnte nicht erstellt werden!");
+        prompts.message(mainWindow, QMessageBox::Critical, GerberCaption(),
+                        QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                                    "Datei konnte nicht erstellt werden!"));
       }
     } catch (const std::exception& e) {
       ReportError(mainWindow, prompts, e);
@@ -138,21 +150,29 @@ void Bohrdaten1Click(QWidget* mainWindow, const Document& doc, const OutputPromp
 
 QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> document,
                         std::function<QString()> layoutFile) {
-  auto* menu = new QMenu("&Экспорт файла", mainWindow);
+  auto* menu = new QMenu(
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "&Экспорт файла"), mainWindow);
   menu->setObjectName("Gerber274Xerzeugen1");
-  QAction* gerber = menu->addAction("&Формат Гербера");
+  QAction* gerber = menu->addAction(
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "&Формат Гербера"));
   gerber->setObjectName("GerberFormat1");
-  gerber->setStatusTip("Экспорт файла в формате Гербера *.gbr");
+  gerber->setStatusTip(QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                                   "Экспорт файла в формате Гербера *.gbr"));
   QObject::connect(gerber, &QAction::triggered, mainWindow,
                    [mainWindow, document] { Gerber274Xerzeugen1Click(mainWindow, document()); });
-  QAction* drill = menu->addAction("&Сверловка (Excellon)");
+  QAction* drill = menu->addAction(
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "&Сверловка (Excellon)"));
   drill->setObjectName("BohrDatenExcellon1");
-  drill->setStatusTip("Экспорт данных сверловки в формате EXELLON");
+  drill->setStatusTip(QCoreApplication::translate("kuprova::ui::OutputCommands",
+                                                  "Экспорт данных сверловки в формате EXELLON"));
   QObject::connect(drill, &QAction::triggered, mainWindow,
                    [mainWindow, document] { Bohrdaten1Click(mainWindow, document()); });
-  QAction* fab = menu->addAction("Пакет для изготовления…");
+  QAction* fab = menu->addAction(
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "Пакет для изготовления…"));
   fab->setObjectName("FabPaket1");
-  fab->setStatusTip("Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip");
+  fab->setStatusTip(QCoreApplication::translate(
+      "kuprova::ui::OutputCommands",
+      "Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip"));
   QObject::connect(fab, &QAction::triggered, mainWindow, [mainWindow, document, layoutFile] {
     FabPaketClick(mainWindow, document(), layoutFile ? layoutFile() : QString());
   });

@@ -17,26 +17,26 @@
 
 namespace kuprova::ui {
 
-const char* const TKorrekturDlg::kRangeMessage =
-    "Die Korrekturfaktoren müssen\rzwischen 0.8...1.2 liegen.\r";
+const char* const TKorrekturDlg::kRangeMessage = QT_TRANSLATE_NOOP(
+    "kuprova::ui::TKorrekturDlg", "Die Korrekturfaktoren müssen\rzwischen 0.8...1.2 liegen.\r");
 
 TKorrekturDlg::TKorrekturDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TKorrekturDlg");
-  setWindowTitle("Коэфф-нт поправки");
+  setWindowTitle(tr("Коэфф-нт поправки"));
   setModal(true);
   auto* note = new QLabel(
-      "При подключении некоторых принтеров распечатка может выходить в искажённом виде. Для "
-      "исправле- ния введите горизонтальный и вертикальный коэф- фициенты поправок. 1 на "
-      "распрямление, 1 на анти- сплющивание распечатки.");
+      tr("При подключении некоторых принтеров распечатка может выходить в искажённом виде. Для "
+         "исправле- ния введите горизонтальный и вертикальный коэф- фициенты поправок. 1 на "
+         "распрямление, 1 на анти- сплющивание распечатки."));
   note->setWordWrap(true);
   note->setFixedWidth(260);
   HKorrektur = new QLineEdit;
   HKorrektur->setObjectName("HKorrektur");
   VKorrektur = new QLineEdit;
   VKorrektur->setObjectName("VKorrektur");
-  auto* hLabel = new QLabel("Горизонт. поправка:");
+  auto* hLabel = new QLabel(tr("Горизонт. поправка:"));
   hLabel->setBuddy(HKorrektur);
-  auto* vLabel = new QLabel("Вертик. поправка:");
+  auto* vLabel = new QLabel(tr("Вертик. поправка:"));
   vLabel->setBuddy(VKorrektur);
 
   auto* top = new QVBoxLayout(this);
@@ -53,7 +53,7 @@ TKorrekturDlg::TKorrekturDlg(QWidget* parent) : QDialog(parent) {
   });
 
   refuse = [](QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, "Information", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, parent);
     box.exec();
   };
 }
@@ -76,7 +76,7 @@ void TKorrekturDlg::done(int r) {
   const double v = ParseCorrection(VKorrektur->text().toStdString());
   if (!CorrectionInRange(h, v)) {
     // The carriage returns break the lines of the message.
-    refuse(this, QString(kRangeMessage).replace('\r', '\n').trimmed());
+    refuse(this, tr(kRangeMessage).replace('\r', '\n').trimmed());
     return;
   }
   hc_ = h;
@@ -86,7 +86,7 @@ void TKorrekturDlg::done(int r) {
 
 TKachel_Dlg::TKachel_Dlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TKachel_Dlg");
-  setWindowTitle("Кол-во");
+  setWindowTitle(tr("Кол-во"));
   setModal(true);
   auto spin = [](const char* name, float lo, float hi, float step, int decimals, float value) {
     auto* s = new TMySpinEdit;
@@ -103,7 +103,7 @@ TKachel_Dlg::TKachel_Dlg(QWidget* parent) : QDialog(parent) {
   KachelY = spin("KachelY", 1, 20, 1, 0, 1);
   Abstand = spin("Abstand", 0, 50, 0.1f, 1, 0);
 
-  auto* count = new QGroupBox("Число рисунковn");
+  auto* count = new QGroupBox(tr("Число рисунковn"));
   auto* grid = new QGridLayout(count);
   auto* x = new QLabel("X:");
   x->setBuddy(KachelX);
@@ -113,10 +113,10 @@ TKachel_Dlg::TKachel_Dlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(KachelX, 0, 1);
   grid->addWidget(y, 1, 0);
   grid->addWidget(KachelY, 1, 1);
-  auto* gap = new QGroupBox("Зазор между ними");
+  auto* gap = new QGroupBox(tr("Зазор между ними"));
   auto* gapRow = new QHBoxLayout(gap);
   gapRow->addWidget(Abstand);
-  gapRow->addWidget(new QLabel("мм"));
+  gapRow->addWidget(new QLabel(tr("мм")));
   gapRow->addStretch();
 
   auto* top = new QVBoxLayout(this);

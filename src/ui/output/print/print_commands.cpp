@@ -1,10 +1,12 @@
 #include "ui/output/print/print_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 
 #include "core/document/document.h"
 #include "core/document/file_io.h"
+#include "ui/i18n/core_texts.h"
 #include "ui/output/print/print_dlg.h"
 
 namespace kuprova::ui {
@@ -41,27 +43,33 @@ bool PrintPage(TPrint_Dlg& dlg) {
     try {
       const QByteArray pdf = PrintPdf(printer.pageLayout(), name, dlg.job(), p);
       if (pdf.isEmpty())
-        throw FileError(QFile::encodeName(name).toStdString(), "cannot make the PDF page");
+        // The problem is looked up among the core's texts when the error is shown.
+        throw FileError(QFile::encodeName(name).toStdString(),
+                        QT_TRANSLATE_NOOP("core", "cannot make the PDF page"));
       AtomicFile out(QFile::encodeName(name).toStdString());
       out.Write(pdf.constData(), static_cast<std::size_t>(pdf.size()));
       out.Commit();
     } catch (const std::exception& e) {
-      dlg.prompts().error(dlg.parentWidget(), QString::fromLocal8Bit(e.what()));
+      dlg.prompts().error(dlg.parentWidget(), TrCore(e.what()));
       return false;
     }
     return true;
   }
   QPainter painter;
   if (!painter.begin(&printer)) {
-    dlg.prompts().error(dlg.parentWidget(),
-                        QString("Печать на %1 невозможна.").arg(printer.printerName()));
+    dlg.prompts().error(
+        dlg.parentWidget(),
+        QCoreApplication::translate("kuprova::ui::PrintCommands", "Печать на %1 невозможна.")
+            .arg(printer.printerName()));
     return false;
   }
   // The printer's canvas starts at the corner of its printable area, as the preview's page does.
   PaintPrintedPage(painter, printer.logicalDpiX(), printer.logicalDpiY(), dlg.job(), p,
                    SheetOriginFor(p, dlg.PageMm().width()));
   if (!painter.end()) {
-    dlg.prompts().error(dlg.parentWidget(), QString("Печать не завершена."));
+    dlg.prompts().error(
+        dlg.parentWidget(),
+        QCoreApplication::translate("kuprova::ui::PrintCommands", "Печать не завершена."));
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,7 +58,8 @@ PrintPrompts PrintPrompts::Interactive() {
     // of the PDF file.
     if (printer.outputFormat() == QPrinter::NativeFormat) {
       QPrintDialog d(&printer, parent);
-      d.setWindowTitle("Настройка принтера");
+      d.setWindowTitle(
+          QCoreApplication::translate("kuprova::ui::PrintPrompts", "Настройка принтера"));
       d.setOption(QAbstractPrintDialog::PrintToFile, false);
       return d.exec() == QDialog::Accepted;
     }
@@ -65,11 +67,12 @@ PrintPrompts PrintPrompts::Interactive() {
     return d.exec() == QDialog::Accepted;
   };
   p.pdfFileName = [](QWidget* parent) {
-    QFileDialog d(parent, "Печать в файл PDF");
+    QFileDialog d(parent,
+                  QCoreApplication::translate("kuprova::ui::PrintPrompts", "Печать в файл PDF"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix("pdf");
-    d.setNameFilter("PDF (*.pdf)");
+    d.setNameFilter(QCoreApplication::translate("kuprova::ui::PrintPrompts", "PDF (*.pdf)"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().constFirst();
@@ -149,67 +152,67 @@ TPrint_Dlg::TPrint_Dlg(QWidget* parent, PrintPrompts prompts)
   korrektur_ = new TKorrekturDlg(this);
   kachel_ = new TKachel_Dlg(this);
 
-  auto radio = [](const char* name, const char* caption, const char* hint) {
+  auto radio = [](const char* name, const QString& caption, const QString& hint) {
     auto* r = new QRadioButton(caption);
     r->setObjectName(name);
     SetHint(r, hint);
     return r;
   };
-  auto check = [](const char* name, const char* caption, const char* hint) {
+  auto check = [](const char* name, const QString& caption, const QString& hint) {
     auto* c = new QCheckBox(caption);
     c->setObjectName(name);
     SetHint(c, hint);
     return c;
   };
-  auto shape = [this](const char* name, QColor colour, const char* hint) {
+  auto shape = [this](const char* name, QColor colour, const QString& hint) {
     auto* s = new TColourShape(colour);
     s->setObjectName(name);
     SetHint(s, hint);
     connect(s, &TColourShape::pressed, this, [this, s] { ShapeMouseDown(s); });
     return s;
   };
-  auto button = [](const char* name, const char* caption, const char* hint) {
+  auto button = [](const char* name, const QString& caption, const QString& hint) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
     SetHint(b, hint);
     return b;
   };
 
-  S1 = radio("S1", "Сторона &1", "Печать 1 стороны");
-  S2 = radio("S2", "Сторона &2", "Печать 2 стороны|");
+  S1 = radio("S1", tr("Сторона &1"), tr("Печать 1 стороны"));
+  S2 = radio("S2", tr("Сторона &2"), tr("Печать 2 стороны|"));
   S1->setChecked(true);
-  WillsteLayout = check("WillsteLayout", "&Плата", "Чертёж медных Дорожек");
+  WillsteLayout = check("WillsteLayout", tr("&Плата"), tr("Чертёж медных Дорожек"));
   WillsteLayout->setChecked(true);
-  WillsteBestueckung = check("WillsteBestueckung", "&Элемент", "Чертёж с элементами|");
-  WillsteLoetStopp = check("WillsteLoetStopp", "Па&йка", "Печать \"маски\" паек|");
-  WillsteBohrplan = check("WillsteBohrplan", "С&верлов", "План сверловки|");
-  L_Shape = shape("L_Shape", Qt::black, "Farbe für Kupferlayer|");
-  B_Shape = shape("B_Shape", Qt::red, "Farbe für Bestückungslayer|");
-  S_Shape = shape("S_Shape", Qt::black, "Farbe für Lötstoppmaske|");
-  P_Shape = shape("P_Shape", Qt::black, "Farbe für Bohrplan|");
-  Spiegeln = check("Spiegeln", "&Зеркально", "Печатать Зеркально");
-  Passkreuze = check("Passkreuze", "&Кресты", "Крестовая разметка|");
-  Rahmen = check("Rahmen", "&Рамка", "Печать с рамкой|");
-  Negativ = check("Negativ", "&Негатив",
-                  "Негатив|Слои белым по цвету слоя внутри платы, для негативного фоторезиста");
-  S_1zu1 = radio("S_1zu1", "1:1", "Масштаб в оригинале");
+  WillsteBestueckung = check("WillsteBestueckung", tr("&Элемент"), tr("Чертёж с элементами|"));
+  WillsteLoetStopp = check("WillsteLoetStopp", tr("Па&йка"), tr("Печать \"маски\" паек|"));
+  WillsteBohrplan = check("WillsteBohrplan", tr("С&верлов"), tr("План сверловки|"));
+  L_Shape = shape("L_Shape", Qt::black, tr("Farbe für Kupferlayer|"));
+  B_Shape = shape("B_Shape", Qt::red, tr("Farbe für Bestückungslayer|"));
+  S_Shape = shape("S_Shape", Qt::black, tr("Farbe für Lötstoppmaske|"));
+  P_Shape = shape("P_Shape", Qt::black, tr("Farbe für Bohrplan|"));
+  Spiegeln = check("Spiegeln", tr("&Зеркально"), tr("Печатать Зеркально"));
+  Passkreuze = check("Passkreuze", tr("&Кресты"), tr("Крестовая разметка|"));
+  Rahmen = check("Rahmen", tr("&Рамка"), tr("Печать с рамкой|"));
+  Negativ = check("Negativ", tr("&Негатив"),
+                  tr("Негатив|Слои белым по цвету слоя внутри платы, для негативного фоторезиста"));
+  S_1zu1 = radio("S_1zu1", "1:1", tr("Масштаб в оригинале"));
   S_1zu1->setChecked(true);
-  S_Frei = radio("S_Frei", "<  >", "Выборочный масштаб|");
+  S_Frei = radio("S_Frei", "<  >", tr("Выборочный масштаб|"));
   S_Wert = new QScrollBar(Qt::Horizontal);
   S_Wert->setObjectName("S_Wert");
   S_Wert->setRange(1, 100);
   S_Wert->setValue(10);
   S_Wert->setEnabled(false);
-  SetHint(S_Wert, "Skalierung einstellen|");
+  SetHint(S_Wert, tr("Skalierung einstellen|"));
   L_Scale = new QLabel("100%");
   L_Scale->setObjectName("L_Scale");
   L_Scale->setMinimumWidth(40);
-  SetupBtn = button("SetupBtn", "&Настр-ка", "Настройка принтера|");
-  KorrekturBtn = button("KorrekturBtn", "&Поправка", "Ввести поправочный коэффиц|");
-  KachelBtn = button("KachelBtn", "К&олич-во", "Кол-во на листе|");
-  PrintBtn = button("PrintBtn", "&Печать", "Начать печать");
+  SetupBtn = button("SetupBtn", tr("&Настр-ка"), tr("Настройка принтера|"));
+  KorrekturBtn = button("KorrekturBtn", tr("&Поправка"), tr("Ввести поправочный коэффиц|"));
+  KachelBtn = button("KachelBtn", tr("К&олич-во"), tr("Кол-во на листе|"));
+  PrintBtn = button("PrintBtn", tr("&Печать"), tr("Начать печать"));
   PrintBtn->setDefault(true);
-  CancelBtn = button("CancelBtn", "О&тмена", "Отмена диалога|");
+  CancelBtn = button("CancelBtn", tr("О&тмена"), tr("Отмена диалога|"));
 
   // The two sides and the scale are groups of their own, as their radio buttons are.
   auto* sides = new QGroupBox;
