@@ -172,7 +172,9 @@ void TForm1::BuildEditMenus() {
     auto* a = new QAction(tr(it.caption), this);
     a->setObjectName(it.name);
     a->setShortcut(it.key);
-    a->setStatusTip(tr(it.hint).mid(1));
+    // Only the long part after the bar; a translation may have dropped the bar.
+    const QString hint = tr(it.hint);
+    a->setStatusTip(hint.mid(hint.indexOf('|') + 1));
     items_.insert(it.name, a);
     addAction(a);
     if (it.handler)
