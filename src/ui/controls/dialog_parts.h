@@ -1,6 +1,7 @@
 // Small pieces every dialog of the program shares: centring on the screen and the OK/Cancel row.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,10 +17,10 @@ inline void CentreOnScreen(QWidget* w) {
 // dialog checks its values first and accepts itself.
 inline QHBoxLayout* OkCancelRow(QDialog* d, QPushButton*& ok, QPushButton*& cancel,
                                 bool okAccepts = true) {
-  ok = new QPushButton("&OK");
+  ok = new QPushButton(QCoreApplication::translate("kuprova::ui::DialogParts", "&OK"));
   ok->setObjectName("OKBtn");
   ok->setDefault(true);
-  cancel = new QPushButton("О&тмена");
+  cancel = new QPushButton(QCoreApplication::translate("kuprova::ui::DialogParts", "О&тмена"));
   cancel->setObjectName("CancelBtn");
   if (okAccepts) QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <string>
 
 #include "core/document/recovery_file.h"
+#include "ui/i18n/core_texts.h"
 
 namespace kuprova::ui {
 
@@ -101,11 +103,12 @@ void TAutosave::Tick() {
       WriteRecovery(LocalPath(target), LocalPath(name), w, h, *list);
       if (!previous.isEmpty()) QFile::remove(previous);
     } catch (const std::exception& e) {
-      const QString message = QString::fromLocal8Bit(e.what());
+      // Translated on the window's thread, where the interface's catalogue is read.
+      std::string message = e.what();
       QMetaObject::invokeMethod(
           this,
-          [this, message] {
-            if (onError) onError(message);
+          [this, message = std::move(message)] {
+            if (onError) onError(TrCore(message));
           },
           Qt::QueuedConnection);
     }

@@ -16,21 +16,21 @@ namespace kuprova::ui {
 TL_Groesse::TL_Groesse(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), prompter_(prompter) {
   setObjectName("L_Groesse");
-  setWindowTitle("Чертёж");
-  auto* box = new QGroupBox("Размеры   (макс. 300x300 мм)", this);
+  setWindowTitle(tr("Чертёж"));
+  auto* box = new QGroupBox(tr("Размеры   (макс. 300x300 мм)"), this);
   auto* grid = new QGridLayout(box);
   Breite = new QLineEdit(box);
   Breite->setObjectName("Breite");
   Hoehe = new QLineEdit(box);
   Hoehe->setObjectName("Hoehe");
-  grid->addWidget(new QLabel("Ширина [мм]:", box), 0, 0);
-  grid->addWidget(new QLabel("Высота [мм]:", box), 0, 1);
+  grid->addWidget(new QLabel(tr("Ширина [мм]:"), box), 0, 0);
+  grid->addWidget(new QLabel(tr("Высота [мм]:"), box), 0, 1);
   grid->addWidget(Breite, 1, 0);
   grid->addWidget(Hoehe, 1, 1);
-  OKBtn = new QPushButton("&OK", this);
+  OKBtn = new QPushButton(tr("&OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("О&тмена", this);
+  CancelBtn = new QPushButton(tr("О&тмена"), this);
   CancelBtn->setObjectName("CancelBtn");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -60,7 +60,7 @@ void TL_Groesse::done(int result) {
       (!BoardSideFromField(Breite->text().toStdString()) ||
        !BoardSideFromField(Hoehe->text().toStdString()))) {
     prompter_.Ask(this, QMessageBox::Information, windowTitle(),
-                  "Der Wert muß zwischen 10..300 мм liegen.", QMessageBox::Ok);
+                  tr("Der Wert muß zwischen 10..300 мм liegen."), QMessageBox::Ok);
     confirmed_ = false;
     return;
   }

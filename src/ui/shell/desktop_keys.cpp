@@ -27,13 +27,14 @@ void TForm1::AddDesktopKeys() {
 
   QMenu* optionen = menuBar()->findChild<QMenu*>("Optionen1");
   optionen->addSeparator();
-  QAction* whole = AddItem(optionen, "GanzePlatine1", "&Вся плата", "|Показать всю плату в окне");
+  QAction* whole =
+      AddItem(optionen, "GanzePlatine1", tr("&Вся плата"), tr("|Показать всю плату в окне"));
   whole->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Home)});
   connect(whole, &QAction::triggered, this, &TForm1::GanzePlatine1Click);
-  QAction* in = AddItem(optionen, "Vergroessern1", "&Крупнее", "|Увеличить масштаб");
+  QAction* in = AddItem(optionen, "Vergroessern1", tr("&Крупнее"), tr("|Увеличить масштаб"));
   in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   connect(in, &QAction::triggered, this, [this] { ZoomStepClick(1); });
-  QAction* out = AddItem(optionen, "Verkleinern1", "&Мельче", "|Уменьшить масштаб");
+  QAction* out = AddItem(optionen, "Verkleinern1", tr("&Мельче"), tr("|Уменьшить масштаб"));
   out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   connect(out, &QAction::triggered, this, [this] { ZoomStepClick(-1); });
 }

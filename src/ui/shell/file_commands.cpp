@@ -7,6 +7,7 @@
 #include "core/view/view_transform.h"
 #include "core/view/zoom.h"
 #include "ui/controls/scroll_box_ex.h"
+#include "ui/i18n/core_texts.h"
 #include "ui/shell/autosave.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
@@ -46,9 +47,9 @@ bool TForm1::SaveChangesPrompt() {
     EraseFeedbackAndRepaint();
     return true;
   }
-  const auto answer =
-      prompter_->Ask(this, QMessageBox::Question, "Kuprova", "Сохранить текущий чертёж или нет ?",
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const auto answer = prompter_->Ask(this, QMessageBox::Question, "Kuprova",
+                                     tr("Сохранить текущий чертёж или нет ?"),
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (answer == QMessageBox::Yes) {
     doc_.saved = false;
     SB_SaveClick();
@@ -89,7 +90,8 @@ void TForm1::SB_LoadClick() {
 
 void TForm1::OpenFile(const QString& name) {
   if (!QFileInfo(name).isFile()) {
-    prompter_->Ask(this, QMessageBox::Warning, "Öffnen", "Datei nicht gefunden", QMessageBox::Ok);
+    prompter_->Ask(this, QMessageBox::Warning, tr("Öffnen"), tr("Datei nicht gefunden"),
+                   QMessageBox::Ok);
     return;
   }
   if (!SaveChangesPrompt()) return;
@@ -177,8 +179,7 @@ void TForm1::Beenden1Click() {
 }
 
 void TForm1::ShowFileError(const std::exception& e) {
-  prompter_->Ask(this, QMessageBox::Critical, "Kuprova", QString::fromLocal8Bit(e.what()),
-                 QMessageBox::Ok);
+  prompter_->Ask(this, QMessageBox::Critical, "Kuprova", TrCore(e.what()), QMessageBox::Ok);
 }
 
 }  // namespace kuprova::ui

@@ -15,7 +15,7 @@ const char* const THelpWindow::kManualUrl = "qrc:/manual/index.html";
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle("Kuprova — Помощь");
+  setWindowTitle(tr("Kuprova — Помощь"));
   resize(900, 650);
   auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
     auto* b = new QToolButton(this);
@@ -24,9 +24,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     b->setToolTip(tip);
     return b;
   };
-  SB_Back = makeButton("SB_Back", "◀ Назад", "Назад (Alt+Влево)");
-  SB_Forward = makeButton("SB_Forward", "Вперёд ▶", "Вперёд (Alt+Вправо)");
-  SB_Home = makeButton("SB_Home", "Содержание", "К содержанию");
+  SB_Back = makeButton("SB_Back", tr("◀ Назад"), tr("Назад (Alt+Влево)"));
+  SB_Forward = makeButton("SB_Forward", tr("Вперёд ▶"), tr("Вперёд (Alt+Вправо)"));
+  SB_Home = makeButton("SB_Home", tr("Содержание"), tr("К содержанию"));
   auto* bar = new QHBoxLayout;
   bar->addWidget(SB_Back);
   bar->addWidget(SB_Forward);

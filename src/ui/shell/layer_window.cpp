@@ -16,7 +16,7 @@ TP_Layer::TP_Layer(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName("P_Layer");
-  setWindowTitle("Стороны платы");
+  setWindowTitle(tr("Стороны платы"));
   setFixedSize(141, 130);
   // A window does not inherit its owner's font; the layout below is measured for this one.
   QFont f("MS Sans Serif");
@@ -25,7 +25,8 @@ TP_Layer::TP_Layer(QWidget* owner)
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(4, 4, 133, 96);
-  const char* captions[4] = {"Ст.&Рисунка", "Ст.&Монтажа", "Ст.Р&исунка", "Ст.М&онтажа"};
+  const char* captions[4] = {QT_TR_NOOP("Ст.&Рисунка"), QT_TR_NOOP("Ст.&Монтажа"),
+                             QT_TR_NOOP("Ст.Р&исунка"), QT_TR_NOOP("Ст.М&онтажа")};
   auto* radios = new QButtonGroup(this);
   for (int n = 1; n <= 4; ++n) {
     const int y = 4 + (n - 1) * 22 + (n > 2 ? 4 : 0);
@@ -33,7 +34,7 @@ TP_Layer::TP_Layer(QWidget* owner)
     active_[n - 1]->setObjectName(QString("ActiveLayer%1").arg(n));
     active_[n - 1]->setGeometry(26, y, 18, 20);
     radios->addButton(active_[n - 1], n);
-    layer_[n - 1] = new QCheckBox(captions[n - 1], panel);
+    layer_[n - 1] = new QCheckBox(tr(captions[n - 1]), panel);
     layer_[n - 1]->setObjectName(QString("Layer%1").arg(n));
     layer_[n - 1]->setGeometry(44, y, 88, 20);
     // Component print is drawn in red; its check boxes say so.
@@ -53,9 +54,9 @@ TP_Layer::TP_Layer(QWidget* owner)
     label->setGeometry(6, 4 + (side - 1) * 48, 20, 42);
   }
   // Bevel lines lead from the labels up to their columns.
-  auto* show = new QLabel("Показать", this);
+  auto* show = new QLabel(tr("Показать"), this);
   show->setGeometry(70, 112, 70, 14);
-  auto* act = new QLabel("Активная", this);
+  auto* act = new QLabel(tr("Активная"), this);
   act->setGeometry(4, 112, 56, 14);
   auto* bevel1 = new QFrame(this);
   bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);

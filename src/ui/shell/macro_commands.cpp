@@ -22,7 +22,7 @@ namespace kuprova::ui {
 
 namespace {
 
-const char kMacroCaption[] = "Сохранить Макрос";
+const char kMacroCaption[] = QT_TRANSLATE_NOOP("kuprova::ui::TForm1", "Сохранить Макрос");
 
 }  // namespace
 
@@ -46,25 +46,28 @@ void TForm1::Makrospeichern1Click() {
   EraseFeedback();
   const MacroSaveCheck check = CheckMacroSave(doc_.elements, layers_.activeLayer);
   if (check.activeSideEmpty) {
-    prompter_->Ask(this, QMessageBox::Warning, kMacroCaption,
-                   "Ни один объект на чертеже не отмечен. Сохранить невозможно. ", QMessageBox::Ok);
+    prompter_->Ask(this, QMessageBox::Warning, tr(kMacroCaption),
+                   tr("Ни один объект на чертеже не отмечен. Сохранить невозможно. "),
+                   QMessageBox::Ok);
     return;
   }
   if (check.bothSides)
-    prompter_->Ask(this, QMessageBox::Information, kMacroCaption,
-                   "Es werden nur die Objekte der aktuellen Platinenseite als Makro gespeichert.",
-                   QMessageBox::Ok);
+    prompter_->Ask(
+        this, QMessageBox::Information, tr(kMacroCaption),
+        tr("Es werden nur die Objekte der aktuellen Platinenseite als Makro gespeichert."),
+        QMessageBox::Ok);
   bool selectedOnly = false;
   if (check.anySelected)
-    selectedOnly = prompter_->Ask(this, QMessageBox::Question, kMacroCaption,
-                                  "Вы Уверены в правильности выделения элемента для Макроса ?",
+    selectedOnly = prompter_->Ask(this, QMessageBox::Question, tr(kMacroCaption),
+                                  tr("Вы Уверены в правильности выделения элемента для Макроса ?"),
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   // A selection that lies wholly on the other side would make an empty macro.
   if (selectedOnly &&
       std::none_of(doc_.elements.begin(), doc_.elements.end(),
                    [&](const Element& e) { return IsMacroMember(e, layers_.activeLayer, true); })) {
-    prompter_->Ask(this, QMessageBox::Warning, kMacroCaption,
-                   "Ни один объект на чертеже не отмечен. Сохранить невозможно. ", QMessageBox::Ok);
+    prompter_->Ask(this, QMessageBox::Warning, tr(kMacroCaption),
+                   tr("Ни один объект на чертеже не отмечен. Сохранить невозможно. "),
+                   QMessageBox::Ok);
     return;
   }
   const QString name = prompter_->SaveMacroFileName(this);

@@ -54,22 +54,22 @@ TMakroFenster::TMakroFenster(QWidget* owner, Prompter& prompter, QString editorI
       prompter_(prompter),
       editorId_(std::move(editorId)) {
   setObjectName("MakroFenster");
-  setWindowTitle("Макрос");
+  setWindowTitle(tr("Макрос"));
   setMinimumSize(kMinWidth, kMinHeight);
 
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
   // The drives of the file system are its roots.
   for (const QFileInfo& root : QDir::drives()) DriveComboBox1->addItem(root.absoluteFilePath());
-  Ontop = new QCheckBox("&Видим", this);
+  Ontop = new QCheckBox(tr("&Видим"), this);
   Ontop->setObjectName("Ontop");
   Ontop->setChecked(true);
   SB_Del = new QToolButton(this);
   SB_Del->setObjectName("SB_Del");
   SB_Del->setIcon(ToolBarGlyph("SB_Del"));
   SB_Del->setFixedSize(25, 25);
-  SB_Del->setToolTip("Удалить");
-  SB_Del->setStatusTip("Удалить выделенный объектn");
+  SB_Del->setToolTip(tr("Удалить"));
+  SB_Del->setStatusTip(tr("Удалить выделенный объектn"));
 
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -90,7 +90,7 @@ TMakroFenster::TMakroFenster(QWidget* owner, Prompter& prompter, QString editorI
 
   PaintBox1 = new TMakroPreview(this);
   PaintBox1->setMinimumSize(60, 40);
-  DragDropLabel = new QLabel("Нажми-Тащи", PaintBox1);
+  DragDropLabel = new QLabel(tr("Нажми-Тащи"), PaintBox1);
   DragDropLabel->setObjectName("DragDropLabel");
   DragDropLabel->setStyleSheet("color: blue; background: transparent");
   DragDropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -180,8 +180,7 @@ void TMakroFenster::OntopClick() {
 void TMakroFenster::SB_DelClick() {
   const QString path = ChosenFile();
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  const QString text =
-      QString("Möchten Sie das Makro \"%1\" löschen ?").arg(QFileInfo(path).fileName());
+  const QString text = tr("Möchten Sie das Makro \"%1\" löschen ?").arg(QFileInfo(path).fileName());
   if (prompter_.Ask(this, QMessageBox::Question, "Kuprova", text,
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
@@ -194,7 +193,7 @@ void TMakroFenster::SB_DelClick() {
   QFile file(path);
   if (!file.remove())
     prompter_.Ask(this, QMessageBox::Critical, "Kuprova",
-                  QString("%1: cannot delete the file: %2").arg(path, file.errorString()),
+                  tr("%1: cannot delete the file: %2").arg(path, file.errorString()),
                   QMessageBox::Ok);
 }
 

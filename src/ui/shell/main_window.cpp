@@ -121,7 +121,7 @@ void TForm1::FormCreate() {
   middle->addWidget(ToolPanel);
   middle->addWidget(Panel4, 1);
   outer->addLayout(middle, 1);
-  Statuszeile = new QLabel("Statuszeile", central);
+  Statuszeile = new QLabel(tr("Statuszeile"), central);
   Statuszeile->setObjectName("Statuszeile");
   Statuszeile->setFixedHeight(18);
   Statuszeile->setStyleSheet("color: navy");
@@ -170,7 +170,7 @@ void TForm1::FormCreate() {
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/recovery");
   autosave_->SetInterval(autosaveMinutes);
   autosave_->onError = [this](const QString& message) {
-    Statuszeile->setText("Автосохранение не удалось: " + message);
+    Statuszeile->setText(tr("Автосохранение не удалось: %1").arg(message));
   };
   ValuePopups->LoadValueLists(*ini_);
   ReadRecentFiles();
@@ -186,7 +186,7 @@ void TForm1::FormCreate() {
   SetPadShape(kDefaultPadShape);
 
   rulerInches_ = false;
-  SB_Einheit->setText("M");
+  SB_Einheit->setText(tr("M"));
   SetHintPause();
   SB_Standard->setChecked(true);
   SB_StandardClick();
@@ -229,34 +229,43 @@ void TForm1::BuildToolBar() {
     void (TForm1::*handler)();
   };
   const Button buttons[] = {
-      {"SB_Neu", "Новый|Начать новый чертёж", &TForm1::SB_NeuClick},
-      {"SB_Load", "Открыть|Открыть файл чертежа платы", &TForm1::SB_LoadClick},
-      {"SB_Save", "Сохранить|Сохранить текущий чертёж     ", &TForm1::SB_SaveClick},
-      {"SB_Print", "Печать|Печать текущего чертежа платы", &TForm1::SB_PrintClick},
-      {"SB_Copy", "Копировать|Скопировать объект в буферную память", &TForm1::SB_CopyClick},
-      {"SB_Cut", "Вырезать|Вырезать выделенный объект в буферную память", &TForm1::SB_CutClick},
-      {"SB_Insert", "Вставить|Вставить объект из буферной памяти", &TForm1::SB_InsertClick},
-      {"SB_Del", "Удалить|Удалить выделенный объект с платы", &TForm1::SB_DelClick},
-      {"SB_Duplizieren", "Дубликат|Дублировать выделенный объект", &TForm1::Duplizieren1Click},
-      {"SB_Rotate", "Повернуть|Повернуть выделенный объект на 90°", &TForm1::SB_RotateClick},
-      {"SB_HSpiegeln", "Отобразить (гориз)|Отобразить выделенный объект по горизонтали",
+      {"SB_Neu", QT_TR_NOOP("Новый|Начать новый чертёж"), &TForm1::SB_NeuClick},
+      {"SB_Load", QT_TR_NOOP("Открыть|Открыть файл чертежа платы"), &TForm1::SB_LoadClick},
+      {"SB_Save", QT_TR_NOOP("Сохранить|Сохранить текущий чертёж     "), &TForm1::SB_SaveClick},
+      {"SB_Print", QT_TR_NOOP("Печать|Печать текущего чертежа платы"), &TForm1::SB_PrintClick},
+      {"SB_Copy", QT_TR_NOOP("Копировать|Скопировать объект в буферную память"),
+       &TForm1::SB_CopyClick},
+      {"SB_Cut", QT_TR_NOOP("Вырезать|Вырезать выделенный объект в буферную память"),
+       &TForm1::SB_CutClick},
+      {"SB_Insert", QT_TR_NOOP("Вставить|Вставить объект из буферной памяти"),
+       &TForm1::SB_InsertClick},
+      {"SB_Del", QT_TR_NOOP("Удалить|Удалить выделенный объект с платы"), &TForm1::SB_DelClick},
+      {"SB_Duplizieren", QT_TR_NOOP("Дубликат|Дублировать выделенный объект"),
+       &TForm1::Duplizieren1Click},
+      {"SB_Rotate", QT_TR_NOOP("Повернуть|Повернуть выделенный объект на 90°"),
+       &TForm1::SB_RotateClick},
+      {"SB_HSpiegeln", QT_TR_NOOP("Отобразить (гориз)|Отобразить выделенный объект по горизонтали"),
        &TForm1::SB_HSpiegelnClick},
-      {"SB_VSpiegeln", "Отобразить (верт)|Отобразить выделенный объект по вертикали",
+      {"SB_VSpiegeln", QT_TR_NOOP("Отобразить (верт)|Отобразить выделенный объект по вертикали"),
        &TForm1::SB_VSpiegelnClick},
-      {"SB_Ausrichten", "Выровнять|Подровнять выделенные объекты под сетку",
+      {"SB_Ausrichten", QT_TR_NOOP("Выровнять|Подровнять выделенные объекты под сетку"),
        &TForm1::SB_AusrichtenClick},
-      {"SB_Gruppieren", "Группировать|Группировать выделенные объекты",
+      {"SB_Gruppieren", QT_TR_NOOP("Группировать|Группировать выделенные объекты"),
        &TForm1::SB_GruppierenClick},
-      {"SB_GruppeAufloesen", "Разгруппировать|Разгруппировать выделенную группу объектов",
+      {"SB_GruppeAufloesen",
+       QT_TR_NOOP("Разгруппировать|Разгруппировать выделенную группу объектов"),
        &TForm1::SB_GruppeAufloesenClick},
-      {"SB_Makro", "Макросы|Библиотека макросов", &TForm1::SB_MakrofensterClick},
-      {"SB_Layer", "Стороны|Выбор активной стороны платы", &TForm1::LayerPopupfenster1Click},
-      {"SB_Neuzeichnen", "Отверстия|Очистка отверстий в пятачках", &TForm1::SB_NeuzeichnenClick},
-      {"SB_ToolWindow", "Переключатель окна|При включении можно перемещать панель инструментов",
+      {"SB_Makro", QT_TR_NOOP("Макросы|Библиотека макросов"), &TForm1::SB_MakrofensterClick},
+      {"SB_Layer", QT_TR_NOOP("Стороны|Выбор активной стороны платы"),
+       &TForm1::LayerPopupfenster1Click},
+      {"SB_Neuzeichnen", QT_TR_NOOP("Отверстия|Очистка отверстий в пятачках"),
+       &TForm1::SB_NeuzeichnenClick},
+      {"SB_ToolWindow",
+       QT_TR_NOOP("Переключатель окна|При включении можно перемещать панель инструментов"),
        &TForm1::SB_ToolWindowClick},
   };
   for (const Button& b : buttons) {
-    QToolButton* tb = AddToolBarButton(b.name, b.hint);
+    QToolButton* tb = AddToolBarButton(b.name, tr(b.hint));
     // Commands that come with later parts of the program are shown but cannot be used yet.
     if (b.handler)
       connect(tb, &QToolButton::clicked, this, b.handler);
@@ -278,22 +287,27 @@ void TForm1::BuildToolPanel() {
     const char* hint;
   };
   const ToolButton tools[] = {
-      {Tool::kPointer, "SB_Standard", "Указка",
-       "Указка|Указка: Выделение,Перемещение,Копирование,Разделение,Вырезка,Вставка и Удаление "
-       "объектов"},
-      {Tool::kZoom, "SB_Zoom", "Лупа", "Лупа|Лупа: Для Увеличения/Уменьшения объектов"},
-      {Tool::kTrack, "SB_Line", "Проводн.",
-       "Вычерчивание проводников|Для вычерчивания проводников платы"},
-      {Tool::kPad, "SB_Circle", "Пятачок",
-       "Вычерчивание Пятачков|Вход в режим - нажать левую а для выбора формы пятачка правую "
-       "кнопку"},
-      {Tool::kRing, "SB_Ring", "Кружок", "Вычерчивание Кружков|Вычерчивание Кружков"},
-      {Tool::kArea, "SB_POLYGON", "Закрас",
-       "Закраска участков платы|Закраска больших участков платы не подлежащих травлению"},
-      {Tool::kText, "SB_Text", "Надпись",
-       "Надпись 1|Используется стандартный системный фонтовый шрифт"},
-      {Tool::kStrokeText, "SB_LineText", "Надпись",
-       "Надпись 2|Используется уникальный чертёжный шрифт на линейной основе"},
+      {Tool::kPointer, "SB_Standard", QT_TR_NOOP("Указка"),
+       QT_TR_NOOP(
+           "Указка|Указка: Выделение,Перемещение,Копирование,Разделение,Вырезка,Вставка и Удаление "
+           "объектов")},
+      {Tool::kZoom, "SB_Zoom", QT_TR_NOOP("Лупа"),
+       QT_TR_NOOP("Лупа|Лупа: Для Увеличения/Уменьшения объектов")},
+      {Tool::kTrack, "SB_Line", QT_TR_NOOP("Проводн."),
+       QT_TR_NOOP("Вычерчивание проводников|Для вычерчивания проводников платы")},
+      {Tool::kPad, "SB_Circle", QT_TR_NOOP("Пятачок"),
+       QT_TR_NOOP(
+           "Вычерчивание Пятачков|Вход в режим - нажать левую а для выбора формы пятачка правую "
+           "кнопку")},
+      {Tool::kRing, "SB_Ring", QT_TR_NOOP("Кружок"),
+       QT_TR_NOOP("Вычерчивание Кружков|Вычерчивание Кружков")},
+      {Tool::kArea, "SB_POLYGON", QT_TR_NOOP("Закрас"),
+       QT_TR_NOOP(
+           "Закраска участков платы|Закраска больших участков платы не подлежащих травлению")},
+      {Tool::kText, "SB_Text", QT_TR_NOOP("Надпись"),
+       QT_TR_NOOP("Надпись 1|Используется стандартный системный фонтовый шрифт")},
+      {Tool::kStrokeText, "SB_LineText", QT_TR_NOOP("Надпись"),
+       QT_TR_NOOP("Надпись 2|Используется уникальный чертёжный шрифт на линейной основе")},
   };
   toolGroup_ = new QButtonGroup(this);
   toolGroup_->setExclusive(true);
@@ -301,12 +315,12 @@ void TForm1::BuildToolPanel() {
   for (const ToolButton& t : tools) {
     auto* b = new QToolButton(ToolPanel);
     b->setObjectName(t.name);
-    b->setText(t.caption);
+    b->setText(tr(t.caption));
     b->setIcon(ToolGlyph(static_cast<int>(t.tool)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setCheckable(true);
     b->setGeometry(6, y, 81, 28);
-    SetHint(b, t.hint);
+    SetHint(b, tr(t.hint));
     toolGroup_->addButton(b, static_cast<int>(t.tool));
     toolButtons[static_cast<int>(t.tool)] = b;
     y += 28;
@@ -334,8 +348,8 @@ void TForm1::BuildToolPanel() {
     return panel;
   };
   y += 6;
-  QFrame* L_Panel =
-      makePanel("L_Panel", y, 34, "Толщина проводн.|Изменение толщины проводников-левая кнопка");
+  QFrame* L_Panel = makePanel("L_Panel", y, 34,
+                              tr("Толщина проводн.|Изменение толщины проводников-левая кнопка"));
   SE_Breite = makeSpin("SE_Breite", 0.0f, 99.9f, 1);
   SE_Breite->setParent(L_Panel);
   SE_Breite->setGeometry(30, 6, 50, 22);
@@ -343,25 +357,25 @@ void TForm1::BuildToolPanel() {
   lIcon->setPixmap(ToolGlyph(static_cast<int>(Tool::kTrack)).pixmap(16, 16));
   lIcon->setGeometry(6, 9, 16, 16);
   y += 38;
-  QFrame* LA_Panel = makePanel("LA_Panel", y, 58, "Пятачок|Установка размеров пятачка");
+  QFrame* LA_Panel = makePanel("LA_Panel", y, 58, tr("Пятачок|Установка размеров пятачка"));
   SE_Innen = makeSpin("SE_Innen", 0.0f, 99.9f, 1);
   SE_Innen->setParent(LA_Panel);
   SE_Innen->setGeometry(30, 5, 50, 22);
   SetHint(SE_Innen,
-          "Внутр. Диаметр|Изменение Внутреннего диаметра Пятачка или Кружка нажатием левой "
-          "кнопки");
+          tr("Внутр. Диаметр|Изменение Внутреннего диаметра Пятачка или Кружка нажатием левой "
+             "кнопки"));
   SE_Aussen = makeSpin("SE_Aussen", 0.1f, 99.9f, 1);
   SE_Aussen->setParent(LA_Panel);
   SE_Aussen->setGeometry(30, 31, 50, 22);
   SetHint(SE_Aussen,
-          "Внешн. Диаметр|Изменение Внешнего диаметра Пятачка или Круга нажатием левой кнопки "
-          "мыши");
+          tr("Внешн. Диаметр|Изменение Внешнего диаметра Пятачка или Круга нажатием левой кнопки "
+             "мыши"));
   auto* laIcon = new QLabel(LA_Panel);
   laIcon->setPixmap(PadShapeGlyph(1).pixmap(20, 20));
   laIcon->setGeometry(4, 19, 20, 20);
   y += 62;
   QFrame* R_Panel =
-      makePanel("R_Panel", y, 34, "Сетка|Изменение размеров сетки нажатием левой кнопки мыши");
+      makePanel("R_Panel", y, 34, tr("Сетка|Изменение размеров сетки нажатием левой кнопки мыши"));
   SE_Raster = makeSpin("SE_Raster", 0.64f, 99.99f, 2);
   SE_Raster->setParent(R_Panel);
   SE_Raster->setGeometry(30, 6, 50, 22);
@@ -401,7 +415,7 @@ void TForm1::BuildDrawingArea() {
   SB_Einheit = new QToolButton(HPanel);
   SB_Einheit->setObjectName("SB_Einheit");
   SB_Einheit->setGeometry(4, 2, 15, 15);
-  SB_Einheit->setText("M");
+  SB_Einheit->setText(tr("M"));
   QFont small = SB_Einheit->font();
   small.setPixelSize(10);
   small.setBold(true);

@@ -21,19 +21,19 @@ void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
 
-  QMenu* datei = bar->addMenu("&Файл");
+  QMenu* datei = bar->addMenu(tr("&Файл"));
   datei->setObjectName("Datei1");
-  connect(AddItem(datei, "Neu1", "&Новый файл", "|Начать новый чертёж"), &QAction::triggered, this,
-          &TForm1::SB_NeuClick);
-  connect(AddItem(datei, "ffnen1", "&Открыть  ", "|Открыть файл с чертежом платы"),
+  connect(AddItem(datei, "Neu1", tr("&Новый файл"), tr("|Начать новый чертёж")),
+          &QAction::triggered, this, &TForm1::SB_NeuClick);
+  connect(AddItem(datei, "ffnen1", tr("&Открыть  "), tr("|Открыть файл с чертежом платы")),
           &QAction::triggered, this, &TForm1::SB_LoadClick);
-  connect(AddItem(datei, "Speichern1", "&Сохранить", "|Сохранить текущий чертёж     "),
+  connect(AddItem(datei, "Speichern1", tr("&Сохранить"), tr("|Сохранить текущий чертёж     ")),
           &QAction::triggered, this, &TForm1::SB_SaveClick);
-  connect(AddItem(datei, "Speichernals1", "Сохранить &Как",
-                  "|Сохранить текущий чертёж под другим именем"),
+  connect(AddItem(datei, "Speichernals1", tr("Сохранить &Как"),
+                  tr("|Сохранить текущий чертёж под другим именем")),
           &QAction::triggered, this, &TForm1::Speichernals1Click);
   datei->addSeparator();
-  connect(AddItem(datei, "Makrospeichern1", "Сохранить Как &Макрос"), &QAction::triggered, this,
+  connect(AddItem(datei, "Makrospeichern1", tr("Сохранить Как &Макрос")), &QAction::triggered, this,
           &TForm1::Makrospeichern1Click);
   datei->addSeparator();
   QMenu* export_ = CreateExportMenu(
@@ -41,24 +41,24 @@ void TForm1::BuildMenus() {
   datei->addMenu(export_);
   for (QAction* a : export_->actions()) items_.insert(a->objectName(), a);
   datei->addSeparator();
-  connect(AddItem(datei, "Druckereinrichten1", "Пр&интер настройка",
-                  "|Настройка параметров установленного Принтера"),
+  connect(AddItem(datei, "Druckereinrichten1", tr("Пр&интер настройка"),
+                  tr("|Настройка параметров установленного Принтера")),
           &QAction::triggered, this, &TForm1::Druckereinrichten1Click);
-  connect(AddItem(datei, "Drucken1", "&Печать    ", "|Печать текущего чертежа платы"),
+  connect(AddItem(datei, "Drucken1", tr("&Печать    "), tr("|Печать текущего чертежа платы")),
           &QAction::triggered, this, &TForm1::SB_PrintClick);
   datei->addSeparator();
   // The recent files fill these items; until there are any they stay hidden.
   for (int i = 1; i <= 4; ++i) {
-    QAction* h = AddItem(datei, QString("History%1").arg(i), {}, "|Память о файле");
+    QAction* h = AddItem(datei, QString("History%1").arg(i), {}, tr("|Память о файле"));
     h->setVisible(false);
   }
   QAction* trenner = datei->addSeparator();
   trenner->setObjectName("HistoryTrenner");
   trenner->setVisible(false);
-  connect(AddItem(datei, "Beenden1", "&Закрыть", "|Выход из программы"), &QAction::triggered, this,
-          &TForm1::Beenden1Click);
+  connect(AddItem(datei, "Beenden1", tr("&Закрыть"), tr("|Выход из программы")),
+          &QAction::triggered, this, &TForm1::Beenden1Click);
 
-  QMenu* bearbeiten = bar->addMenu("&Правка");
+  QMenu* bearbeiten = bar->addMenu(tr("&Правка"));
   bearbeiten->setObjectName("Bearbeiten1");
   connect(bearbeiten, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
   BuildEditMenus();
@@ -72,50 +72,51 @@ void TForm1::BuildMenus() {
       bearbeiten->addSeparator();
   }
 
-  QMenu* optionen = bar->addMenu("&Опции");
+  QMenu* optionen = bar->addMenu(tr("&Опции"));
   optionen->setObjectName("Optionen1");
   connect(optionen, &QMenu::aboutToShow, this, &TForm1::Optionen1Click);
-  connect(AddItem(optionen, "Makrofenster1", "М&акросы"), &QAction::triggered, this,
+  connect(AddItem(optionen, "Makrofenster1", tr("М&акросы")), &QAction::triggered, this,
           &TForm1::SB_MakrofensterClick);
-  AddItem(optionen, "Layoutgroesse1", "&Размеры Платы")->setEnabled(false);
-  QMenu* einheit = optionen->addMenu("Ед. &Измерений");
+  AddItem(optionen, "Layoutgroesse1", tr("&Размеры Платы"))->setEnabled(false);
+  QMenu* einheit = optionen->addMenu(tr("Ед. &Измерений"));
   einheit->setObjectName("Linealeinheit1");
-  QAction* mm = AddItem(einheit, "E_MM", "&Миллиметры");
-  QAction* zoll = AddItem(einheit, "E_Zoll", "&Дюймы");
+  QAction* mm = AddItem(einheit, "E_MM", tr("&Миллиметры"));
+  QAction* zoll = AddItem(einheit, "E_Zoll", tr("&Дюймы"));
   mm->setCheckable(true);
   zoll->setCheckable(true);
   connect(mm, &QAction::triggered, this, [this] { EinheitClick(1); });
   connect(zoll, &QAction::triggered, this, [this] { EinheitClick(2); });
-  QAction* hints = AddItem(optionen, "Hinweistexte1", "&Плав.Подсказ",
-                           "|Включить/Отключить плавающую подсказку");
+  QAction* hints = AddItem(optionen, "Hinweistexte1", tr("&Плав.Подсказ"),
+                           tr("|Включить/Отключить плавающую подсказку"));
   hints->setCheckable(true);
   connect(hints, &QAction::triggered, this, &TForm1::Hinweistexte1Click);
-  QAction* status = AddItem(optionen, "Statuszeile1", "&СтатусЛиния",
-                            "|Включить/Отключить подсказку на статус-линии");
+  QAction* status = AddItem(optionen, "Statuszeile1", tr("&СтатусЛиния"),
+                            tr("|Включить/Отключить подсказку на статус-линии"));
   status->setCheckable(true);
   connect(status, &QAction::triggered, this, &TForm1::Statuszeile1Click);
-  connect(AddItem(optionen, "Neuzeichnen1", "&Отверстия"), &QAction::triggered, this,
+  connect(AddItem(optionen, "Neuzeichnen1", tr("&Отверстия")), &QAction::triggered, this,
           &TForm1::SB_NeuzeichnenClick);
 
-  QMenu* l1 = bar->addMenu("&Стороны");
+  QMenu* l1 = bar->addMenu(tr("&Стороны"));
   l1->setObjectName("L1");
   connect(l1, &QMenu::aboutToShow, this, &TForm1::MenuLayerClick);
-  connect(AddItem(l1, "LayerPopupfenster1", "&Стороны платы"), &QAction::triggered, this,
+  connect(AddItem(l1, "LayerPopupfenster1", tr("&Стороны платы")), &QAction::triggered, this,
           &TForm1::LayerPopupfenster1Click);
-  QMenu* aktiv = l1->addMenu("&Активная сторона");
+  QMenu* aktiv = l1->addMenu(tr("&Активная сторона"));
   aktiv->setObjectName("AktiverLayer1");
-  QMenu* sichtbar = l1->addMenu("&Показать сторону");
+  QMenu* sichtbar = l1->addMenu(tr("&Показать сторону"));
   sichtbar->setObjectName("SichtbareLayer1");
-  const char* captions[4] = {"Сторона &Рисунка  (1)", "Сторона &Монтажа (1)",
-                             "Сторона Р&исунка  (2)", "Сторона Мо&нтажа (2)"};
+  const char* captions[4] = {
+      QT_TR_NOOP("Сторона &Рисунка  (1)"), QT_TR_NOOP("Сторона &Монтажа (1)"),
+      QT_TR_NOOP("Сторона Р&исунка  (2)"), QT_TR_NOOP("Сторона Мо&нтажа (2)")};
   const char* activeNames[4] = {"K1", "B1", "K2", "B2"};
   const char* viewNames[4] = {"SK1", "SB1", "SK2", "SB2"};
   for (int t = 1; t <= 4; ++t) {
-    QAction* a = AddItem(aktiv, activeNames[t - 1], captions[t - 1]);
+    QAction* a = AddItem(aktiv, activeNames[t - 1], tr(captions[t - 1]));
     a->setCheckable(true);
     a->setData(t);
     connect(a, &QAction::triggered, this, [this, t] { ActiveLayerClick(t); });
-    QAction* v = AddItem(sichtbar, viewNames[t - 1], captions[t - 1]);
+    QAction* v = AddItem(sichtbar, viewNames[t - 1], tr(captions[t - 1]));
     v->setCheckable(true);
     v->setData(t);
     connect(v, &QAction::triggered, this, [this, t] { ViewLayerClick(t); });
@@ -123,9 +124,10 @@ void TForm1::BuildMenus() {
 
   QMenu* info = bar->addMenu("&?");
   info->setObjectName("Info1");
-  AddItem(info, "Index1", "&Помощь", "|Помощь: Как работать с программой")->setEnabled(false);
+  AddItem(info, "Index1", tr("&Помощь"), tr("|Помощь: Как работать с программой"))
+      ->setEnabled(false);
   info->addSeparator();
-  AddItem(info, "Info2", "&Инфо")->setEnabled(false);
+  AddItem(info, "Info2", tr("&Инфо"))->setEnabled(false);
   BuildShellMenus();
   AddDesktopKeys();
 }
@@ -140,36 +142,39 @@ void TForm1::BuildEditMenus() {
     void (TForm1::*handler)();
   };
   const EditItem items[] = {
-      {"Rckgngig1", "Отменит&ь", QKeySequence(Qt::ALT | Qt::Key_Backspace),
-       "|Отмена предыдущего действия  ( Alt+BkSp )", &TForm1::Rckgngig1Click},
-      {"Kopieren1", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
-       "|Скопировать объект в буферную память", &TForm1::SB_CopyClick},
-      {"Ausschneiden1", "&Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X),
-       "|Вырезать выделенный объект в буферную память", &TForm1::SB_CutClick},
-      {"Einfgen1", "В&ставить", QKeySequence(Qt::CTRL | Qt::Key_V),
-       "|Вставить объект из буферной памяти", &TForm1::SB_InsertClick},
-      {"Duplizieren1", "&Дубликат", QKeySequence(Qt::CTRL | Qt::Key_D),
-       "|Дублировать выделенный объект", &TForm1::Duplizieren1Click},
-      {"Lschen1", "&Удалить", QKeySequence(Qt::Key_Delete), "|Удалить выделенный объект с платы",
-       &TForm1::SB_DelClick},
-      {"Rotieren1", "П&овернуть", QKeySequence(Qt::CTRL | Qt::Key_R),
-       "|Повернуть выделенный объект на 90°", &TForm1::SB_RotateClick},
-      {"Horizontalspiegeln2", "Ото&бразить (гориз)", QKeySequence(Qt::CTRL | Qt::Key_H),
-       "|Отобразить выделенный объект по горизонтали", &TForm1::SB_HSpiegelnClick},
-      {"Vertikalspiegeln2", "О&тобразить (верт)", QKeySequence(Qt::CTRL | Qt::Key_T),
-       "|Отобразить выделенный объект по вертикали", &TForm1::SB_VSpiegelnClick},
-      {"Gruppieren1", "&Группировать", QKeySequence(Qt::CTRL | Qt::Key_G),
-       "|Группировать выделенные объекты", &TForm1::SB_GruppierenClick},
-      {"Gruppierungaufheben1", "Ра&згруппировать", QKeySequence(Qt::CTRL | Qt::Key_U),
-       "|Разгруппировать выделенную группу объектов", &TForm1::SB_GruppeAufloesenClick},
-      {"amRasterausrichten1", "В&ыровнять под сетку", QKeySequence(Qt::CTRL | Qt::Key_A),
-       "|Подровнять выделенные объекты под сетку", &TForm1::SB_AusrichtenClick},
+      {"Rckgngig1", QT_TR_NOOP("Отменит&ь"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+       QT_TR_NOOP("|Отмена предыдущего действия  ( Alt+BkSp )"), &TForm1::Rckgngig1Click},
+      {"Kopieren1", QT_TR_NOOP("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C),
+       QT_TR_NOOP("|Скопировать объект в буферную память"), &TForm1::SB_CopyClick},
+      {"Ausschneiden1", QT_TR_NOOP("&Вырезать"), QKeySequence(Qt::CTRL | Qt::Key_X),
+       QT_TR_NOOP("|Вырезать выделенный объект в буферную память"), &TForm1::SB_CutClick},
+      {"Einfgen1", QT_TR_NOOP("В&ставить"), QKeySequence(Qt::CTRL | Qt::Key_V),
+       QT_TR_NOOP("|Вставить объект из буферной памяти"), &TForm1::SB_InsertClick},
+      {"Duplizieren1", QT_TR_NOOP("&Дубликат"), QKeySequence(Qt::CTRL | Qt::Key_D),
+       QT_TR_NOOP("|Дублировать выделенный объект"), &TForm1::Duplizieren1Click},
+      {"Lschen1", QT_TR_NOOP("&Удалить"), QKeySequence(Qt::Key_Delete),
+       QT_TR_NOOP("|Удалить выделенный объект с платы"), &TForm1::SB_DelClick},
+      {"Rotieren1", QT_TR_NOOP("П&овернуть"), QKeySequence(Qt::CTRL | Qt::Key_R),
+       QT_TR_NOOP("|Повернуть выделенный объект на 90°"), &TForm1::SB_RotateClick},
+      {"Horizontalspiegeln2", QT_TR_NOOP("Ото&бразить (гориз)"), QKeySequence(Qt::CTRL | Qt::Key_H),
+       QT_TR_NOOP("|Отобразить выделенный объект по горизонтали"), &TForm1::SB_HSpiegelnClick},
+      {"Vertikalspiegeln2", QT_TR_NOOP("О&тобразить (верт)"), QKeySequence(Qt::CTRL | Qt::Key_T),
+       QT_TR_NOOP("|Отобразить выделенный объект по вертикали"), &TForm1::SB_VSpiegelnClick},
+      {"Gruppieren1", QT_TR_NOOP("&Группировать"), QKeySequence(Qt::CTRL | Qt::Key_G),
+       QT_TR_NOOP("|Группировать выделенные объекты"), &TForm1::SB_GruppierenClick},
+      {"Gruppierungaufheben1", QT_TR_NOOP("Ра&згруппировать"), QKeySequence(Qt::CTRL | Qt::Key_U),
+       QT_TR_NOOP("|Разгруппировать выделенную группу объектов"), &TForm1::SB_GruppeAufloesenClick},
+      {"amRasterausrichten1", QT_TR_NOOP("В&ыровнять под сетку"),
+       QKeySequence(Qt::CTRL | Qt::Key_A), QT_TR_NOOP("|Подровнять выделенные объекты под сетку"),
+       &TForm1::SB_AusrichtenClick},
   };
   for (const EditItem& it : items) {
-    auto* a = new QAction(it.caption, this);
+    auto* a = new QAction(tr(it.caption), this);
     a->setObjectName(it.name);
     a->setShortcut(it.key);
-    a->setStatusTip(QString(it.hint).mid(1));
+    // Only the long part after the bar; a translation may have dropped the bar.
+    const QString hint = tr(it.hint);
+    a->setStatusTip(hint.mid(hint.indexOf('|') + 1));
     items_.insert(it.name, a);
     addAction(a);
     if (it.handler)
@@ -190,19 +195,19 @@ void TForm1::BuildEditMenus() {
   PopupMenu->setObjectName("PopupMenu");
   connect(PopupMenu, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
   const char* popupItems[][2] = {
-      {"Kopieren2", "Копировать"},
-      {"Ausschneiden2", "Вырезать"},
-      {"Einfgen2", "Вставить"},
-      {"Duplizieren2", "Дубликат"},
-      {"Lschen2", "Удалить"},
-      {"Rotieren2", "Повернуть"},
-      {"Horizontalspiegeln1", "Отобразить (гориз)"},
-      {"Vertikalspiegeln1", "Отобразить (верт)"},
-      {"Gruppieren2", "Группировать"},
-      {"Gruppierungaufheben2", "Разгруппировать"},
+      {"Kopieren2", QT_TR_NOOP("Копировать")},
+      {"Ausschneiden2", QT_TR_NOOP("Вырезать")},
+      {"Einfgen2", QT_TR_NOOP("Вставить")},
+      {"Duplizieren2", QT_TR_NOOP("Дубликат")},
+      {"Lschen2", QT_TR_NOOP("Удалить")},
+      {"Rotieren2", QT_TR_NOOP("Повернуть")},
+      {"Horizontalspiegeln1", QT_TR_NOOP("Отобразить (гориз)")},
+      {"Vertikalspiegeln1", QT_TR_NOOP("Отобразить (верт)")},
+      {"Gruppieren2", QT_TR_NOOP("Группировать")},
+      {"Gruppierungaufheben2", QT_TR_NOOP("Разгруппировать")},
   };
   for (const auto& p : popupItems) {
-    QAction* a = AddItem(PopupMenu, p[0], p[1]);
+    QAction* a = AddItem(PopupMenu, p[0], tr(p[1]));
     const QString n(p[0]);
     if (n == "Lschen2")
       connect(a, &QAction::triggered, this, &TForm1::SB_DelClick);
@@ -228,9 +233,9 @@ void TForm1::BuildEditMenus() {
   }
   KnotenPopup = new QMenu(this);
   KnotenPopup->setObjectName("KnotenPopup");
-  connect(AddItem(KnotenPopup, "Knotenentfernen1", "Убрать узел"), &QAction::triggered, this,
+  connect(AddItem(KnotenPopup, "Knotenentfernen1", tr("Убрать узел")), &QAction::triggered, this,
           &TForm1::Knotenentfernen1Click);
-  connect(AddItem(KnotenPopup, "NeuerKnoten1", "Новый узел"), &QAction::triggered, this,
+  connect(AddItem(KnotenPopup, "NeuerKnoten1", tr("Новый узел")), &QAction::triggered, this,
           &TForm1::NeuerKnoten1Click);
 }
 

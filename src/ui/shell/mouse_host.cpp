@@ -9,6 +9,7 @@
 
 #include "ui/controls/my_spin.h"
 #include "ui/controls/scroll_box_ex.h"
+#include "ui/i18n/core_texts.h"
 #include "ui/shell/drawing_area.h"
 #include "ui/shell/main_window.h"
 
@@ -175,7 +176,9 @@ bool TMouseHost::ShiftDownNow() const {
 }
 
 void TMouseHost::SetDrawingAreaHint(const std::string& hint) {
-  const QString text = QString::fromStdString(hint).mid(1);  // only the status-line part
+  // Only the status-line part after the bar; a translation may have dropped the bar.
+  const QString full = TrCore(hint);
+  const QString text = full.mid(full.indexOf('|') + 1);
   if (form_.PaintBox1->statusTip() == text) return;
   form_.PaintBox1->setStatusTip(text);
   form_.ShowHintText(text);

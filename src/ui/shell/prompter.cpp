@@ -1,5 +1,6 @@
 #include "ui/shell/prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace kuprova::ui {
@@ -16,7 +17,9 @@ QString DialogPrompter::OpenFileName(QWidget* parent) {
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setDefaultSuffix("LAY");
-  dlg.setNameFilters({"Layout-Dateine (*.lay *.LAY)", "Alle Dateien (*)"});
+  dlg.setNameFilters(
+      {QCoreApplication::translate("kuprova::ui::Prompter", "Layout-Dateine (*.lay *.LAY)"),
+       QCoreApplication::translate("kuprova::ui::Prompter", "Alle Dateien (*)")});
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().first();
 }
@@ -25,7 +28,9 @@ QString DialogPrompter::SaveFileName(QWidget* parent) {
   QFileDialog dlg(parent);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setDefaultSuffix("LAY");
-  dlg.setNameFilters({"Layout-Dateine (*.LAY *.lay)", "Alle Dateien (*)"});
+  dlg.setNameFilters(
+      {QCoreApplication::translate("kuprova::ui::Prompter", "Layout-Dateine (*.LAY *.lay)"),
+       QCoreApplication::translate("kuprova::ui::Prompter", "Alle Dateien (*)")});
   // Asking before an existing file is overwritten is the dialog's default.
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().first();
@@ -37,7 +42,9 @@ QString DialogPrompter::SaveMacroFileName(QWidget* parent) {
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);  // the folder must exist
   dlg.setDefaultSuffix("LMK");
-  dlg.setNameFilters({"Layout-Makros (*.LMK *.lmk)", "Alle Dateien (*)"});
+  dlg.setNameFilters(
+      {QCoreApplication::translate("kuprova::ui::Prompter", "Layout-Makros (*.LMK *.lmk)"),
+       QCoreApplication::translate("kuprova::ui::Prompter", "Alle Dateien (*)")});
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().first();
 }

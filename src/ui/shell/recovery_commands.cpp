@@ -12,14 +12,14 @@ namespace kuprova::ui {
 
 bool TForm1::OfferRecovery() {
   for (const RecoveryOffer& offer : autosave_->Offers()) {
-    const QString name = offer.layoutPath.isEmpty() ? QString("без имени")
-                                                    : QDir::toNativeSeparators(offer.layoutPath);
+    const QString name =
+        offer.layoutPath.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(offer.layoutPath);
+    // One arg() for all three: a path holding "%3" must stay as it is.
     const QString text =
-        QString(
-            "Редактор был закрыт, не сохранив чертёж:\n\n%1\nавтосохранён %2, объектов: %3\n\n"
-            "Восстановить его?")
-            .arg(name, QLocale().toString(offer.written, QLocale::ShortFormat))
-            .arg(offer.elements);
+        tr("Редактор был закрыт, не сохранив чертёж:\n\n%1\nавтосохранён %2, объектов: %3\n\n"
+           "Восстановить его?")
+            .arg(name, QLocale().toString(offer.written, QLocale::ShortFormat),
+                 QString::number(offer.elements));
     if (prompter_->Ask(this, QMessageBox::Question, "Kuprova", text,
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;

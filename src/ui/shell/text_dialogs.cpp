@@ -111,17 +111,17 @@ void CentreAndFocus(QDialog* d, QLineEdit* edit) {
 
 TTXT_Dlg::TTXT_Dlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TTXT_Dlg");
-  setWindowTitle("Текст-Windows");
+  setWindowTitle(tr("Текст-Windows"));
   setModal(true);
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
 
-  Edit1 = new QLineEdit("Text");
+  Edit1 = new QLineEdit(tr("Text"));
   Edit1->setObjectName("Edit1");
   Edit1->setMaxLength(static_cast<int>(kMaxTextLength));
   Edit1->setValidator(new Cp1251Validator(static_cast<int>(kMaxTextLength), Edit1));
-  Label2 = new QLabel("Высота мм:");
+  Label2 = new QLabel(tr("Высота мм:"));
   Label2->setObjectName("Label2");
   SE_Hoehe =
       HeightEdit(static_cast<float>(kMinTextHeightMm), static_cast<float>(kMaxTextHeightMm), 3.0f);
@@ -164,7 +164,7 @@ void TTXT_Dlg::showEvent(QShowEvent* e) {
 
 TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   setObjectName("TLinienText_Dlg");
-  setWindowTitle("Чертёжный шрифт");
+  setWindowTitle(tr("Чертёжный шрифт"));
   setModal(true);
 
   E_Text = new QLineEdit;
@@ -172,27 +172,27 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   E_Text->setMaxLength(static_cast<int>(kMaxStrokeTextLength));
   E_Text->setValidator(new Cp1251Validator(static_cast<int>(kMaxStrokeTextLength), E_Text));
   E_Text->setMinimumWidth(300);
-  auto* textBox = new QGroupBox("Надпись");
+  auto* textBox = new QGroupBox(tr("Надпись"));
   (new QVBoxLayout(textBox))->addWidget(E_Text);
 
   SE_Hoehe = HeightEdit(static_cast<float>(kMinStrokeTextHeight),
                         static_cast<float>(kMaxStrokeTextHeight), 5.0f);
-  auto* heightBox = new QGroupBox("Высота [мм]");
+  auto* heightBox = new QGroupBox(tr("Высота [мм]"));
   (new QVBoxLayout(heightBox))->addWidget(SE_Hoehe);
 
-  auto* spacingBox = new QGroupBox("Межбуквен. Зазор");
+  auto* spacingBox = new QGroupBox(tr("Межбуквен. Зазор"));
   auto* spacing = new QVBoxLayout(spacingBox);
-  RB_Proportional = Radio(spacingBox, "RB_Proportional", "нормальный");
-  RB_Fest = Radio(spacingBox, "RB_Fest", "широкий");
+  RB_Proportional = Radio(spacingBox, "RB_Proportional", tr("нормальный"));
+  RB_Fest = Radio(spacingBox, "RB_Fest", tr("широкий"));
   RB_Proportional->setChecked(true);
   spacing->addWidget(RB_Proportional);
   spacing->addWidget(RB_Fest);
 
-  auto* thicknessBox = new QGroupBox("Толщина Букв");
+  auto* thicknessBox = new QGroupBox(tr("Толщина Букв"));
   auto* thickness = new QVBoxLayout(thicknessBox);
-  RB_Duenn = Radio(thicknessBox, "RB_Duenn", "меньше");
-  RB_Normal = Radio(thicknessBox, "RB_Normal", "норма");
-  RB_Dick = Radio(thicknessBox, "RB_Dick", "больше");
+  RB_Duenn = Radio(thicknessBox, "RB_Duenn", tr("меньше"));
+  RB_Normal = Radio(thicknessBox, "RB_Normal", tr("норма"));
+  RB_Dick = Radio(thicknessBox, "RB_Dick", tr("больше"));
   RB_Normal->setChecked(true);
   for (QRadioButton* b : {RB_Duenn, RB_Normal, RB_Dick}) thickness->addWidget(b);
 
@@ -203,7 +203,7 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   auto* top = new QVBoxLayout(this);
   top->addWidget(textBox);
   top->addLayout(middle);
-  top->addWidget(MakeRotationBox("Повернуть", rotationButtons));
+  top->addWidget(MakeRotationBox(tr("Повернуть"), rotationButtons));
   top->addLayout(OkCancelRow(this, OKBtn, CancelBtn));
   OkNeedsText(OKBtn, E_Text);
   top->setSizeConstraint(QLayout::SetFixedSize);

@@ -171,11 +171,11 @@ TTitelDlg::TTitelDlg(Prompter& prompter, QWidget* parent)
   Shape2 = shape("Shape2", QRect(213, 155, 54, 24));
   SB_Info = new QToolButton(this);
   SB_Info->setObjectName("SB_Info");
-  SB_Info->setText("Инфо");
+  SB_Info->setText(tr("Инфо"));
   SB_Info->setGeometry(150, 152, 54, 24);
   SB_Close = new QToolButton(this);
   SB_Close->setObjectName("SB_Close");
-  SB_Close->setText("Закрыть");
+  SB_Close->setText(tr("Закрыть"));
   SB_Close->setGeometry(210, 152, 54, 24);
   connect(SB_Info, &QToolButton::clicked, this, &TTitelDlg::SB_InfoClick);
   connect(SB_Close, &QToolButton::clicked, this, &QDialog::accept);
@@ -187,19 +187,23 @@ void TTitelDlg::ShrinkToPicture() {
 }
 
 QString TTitelDlg::InfoText() {
-  return QString(
-             "Kuprova %1\n\n"
-             "Редактор рисунка одно- и двусторонних печатных плат: проводники, пятачки, "
-             "закраски и надписи на четырёх сторонах, вывод в форматах Gerber RS-274X и "
-             "Excellon.\n\n"
-             "Интерфейс программы на русском языке; немецкие сообщения оставлены такими, какими "
-             "их знают её пользователи.\n\n"
-             "Лицензия: %2")
-      .arg(KUPROVA_VERSION, KUPROVA_LICENCE);
+  // A build that names no licence says so in the reader's language; a licence it names is shown
+  // as given.
+  static const char* const kNoLicence = QT_TR_NOOP("не указана в этой сборке");
+  const QString licence = QString::fromUtf8(KUPROVA_LICENCE);
+  return tr("Kuprova %1\n\n"
+            "Редактор рисунка одно- и двусторонних печатных плат: проводники, пятачки, "
+            "закраски и надписи на четырёх сторонах, вывод в форматах Gerber RS-274X и "
+            "Excellon.\n\n"
+            "Интерфейс программы на русском языке; немецкие сообщения оставлены такими, какими "
+            "их знают её пользователи.\n\n"
+            "Лицензия: %2")
+      .arg(QString::fromUtf8(KUPROVA_VERSION),
+           licence == QString::fromUtf8(kNoLicence) ? tr(kNoLicence) : licence);
 }
 
 void TTitelDlg::SB_InfoClick() {
-  prompter_.Ask(this, QMessageBox::Information, "Перевод", InfoText(), QMessageBox::Ok);
+  prompter_.Ask(this, QMessageBox::Information, tr("Перевод"), InfoText(), QMessageBox::Ok);
 }
 
 }  // namespace kuprova::ui

@@ -215,10 +215,10 @@ namespace {
 // "Инстр": closing it docks the tool panel instead.
 class FloatingToolWindow : public QDialog {
  public:
-  FloatingToolWindow(QWidget* owner, std::function<void()> dock)
+  FloatingToolWindow(QWidget* owner, const QString& title, std::function<void()> dock)
       : QDialog(owner, Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
         dock_(std::move(dock)) {
-    setWindowTitle("Инстр");
+    setWindowTitle(title);
   }
 
  protected:
@@ -239,7 +239,7 @@ void TForm1::SB_ToolWindowClick() {
   toolPanelFloats_ = !toolPanelFloats_;
   if (toolPanelFloats_) {
     toolWindow_ = new FloatingToolWindow(
-        this, [this] { QTimer::singleShot(0, this, &TForm1::SB_ToolWindowClick); });
+        this, tr("Инстр"), [this] { QTimer::singleShot(0, this, &TForm1::SB_ToolWindowClick); });
     toolPanelLayout_->removeWidget(ToolPanel);
     ToolPanel->setParent(toolWindow_);
     ToolPanel->setFrameStyle(QFrame::NoFrame);

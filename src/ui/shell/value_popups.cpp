@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "ui/controls/my_spin.h"
+#include "ui/i18n/core_texts.h"
 #include "ui/shell/ini_profile.h"
 #include "ui/shell/main_window.h"
 
@@ -70,8 +71,7 @@ void TValuePopups::Fill(QMenu* menu, ValueMenu& model) {
     const MenuItem& item = model.items[i];
     // A separator with a text is drawn as a section title; the model's "-" is only a marker.
     const bool separator = item.role == ItemRole::kSeparator;
-    QAction* a =
-        separator ? menu->addSeparator() : menu->addAction(QString::fromStdString(item.caption));
+    QAction* a = separator ? menu->addSeparator() : menu->addAction(TrCore(item.caption));
     a->setObjectName(QString::fromStdString(item.name));
     // Only a checked item shows a mark; the style would draw an empty box for the others.
     a->setCheckable(item.checked);

@@ -136,7 +136,7 @@ void TForm1::RepaintRuler(bool horizontal) {
 
 void TForm1::EinheitClick(int tag) {
   rulerInches_ = tag == 2;
-  SB_Einheit->setText(rulerInches_ ? "Z" : "M");
+  SB_Einheit->setText(rulerInches_ ? tr("Z") : tr("M"));
   RepaintRuler(true);
   RepaintRuler(false);
 }

@@ -32,9 +32,9 @@ struct Autosave : WindowFixture {
   }
 
   // A saved layout of three pads, opened, then one pad deleted: changed, not saved.
-  QString OpenAndChange() {
+  QString OpenAndChange(const QString& name = "work.LAY") {
     const QString path =
-        WriteFile("work.LAY", 12000, 9000,
+        WriteFile(name, 12000, 9000,
                   {NewPad({100, -100}, 50, 20, 1, 1), NewPad({500, -500}, 50, 20, 1, 1),
                    NewPad({900, -900}, 50, 20, 1, 1)});
     Load(path);
@@ -169,6 +169,21 @@ TEST_F(Autosave, DecliningKeepsTheFileUntilThatLayoutIsSaved) {
   form->SB_SaveClick();
   form->autosave().WaitForWorker();
   EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+
+TEST_F(Autosave, TheOfferNamesTheLayoutAsItIsWhateverItsNameHolds) {
+  const QString path = OpenAndChange("plan %3 %1.LAY");
+  Tick(*form);
+  Kill();
+
+  Open();
+  prompter->answers = {QMessageBox::No};
+  EXPECT_FALSE(form->OfferRecovery());
+  ASSERT_EQ(prompter->asked.size(), 1u);
+  const QString text = prompter->asked[0].text;
+  EXPECT_TRUE(text.contains("\n\n" + QDir::toNativeSeparators(path) + "\nавтосохранён "))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(", объектов: 2\n\n")) << text.toStdString();
 }
 
 TEST_F(Autosave, DroppingTheLayoutOnPurposeRemovesItsFile) {
