@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/i18n/language.h"
+
 namespace kuprova::ui {
 
-const char* const THelpWindow::kManualUrl = "qrc:/manual/index.html";
-
-THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), manualUrl_(ManualUrl()) {
   setObjectName("HelpWindow");
   setWindowTitle(tr("Kuprova — Помощь"));
   resize(900, 650);
@@ -51,7 +51,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   SB_Forward->setEnabled(false);
   connect(SB_Back, &QToolButton::clicked, Browser, &QTextBrowser::backward);
   connect(SB_Forward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
-  connect(SB_Home, &QToolButton::clicked, this, [this] { Browser->setSource(QUrl(kManualUrl)); });
+  connect(SB_Home, &QToolButton::clicked, this, [this] { Browser->setSource(manualUrl_); });
   connect(Browser, &QTextBrowser::backwardAvailable, SB_Back, &QToolButton::setEnabled);
   connect(Browser, &QTextBrowser::forwardAvailable, SB_Forward, &QToolButton::setEnabled);
   SB_Back->setShortcut(QKeySequence(QKeySequence::Back));
@@ -60,13 +60,13 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
           [this](QListWidgetItem* it) { Browser->setSource(it->data(Qt::UserRole).toUrl()); });
   connect(Contents, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { Browser->setSource(it->data(Qt::UserRole).toUrl()); });
-  Browser->setSource(QUrl(kManualUrl));
+  Browser->setSource(manualUrl_);
   FillContents();
 }
 
 // The sections are the manual's headings with an id; subsections are indented.
 void THelpWindow::FillContents() {
-  QFile f(":/manual/index.html");
+  QFile f(QStringLiteral(":") + manualUrl_.path());
   if (!f.open(QIODevice::ReadOnly)) return;
   const QString html = QString::fromUtf8(f.readAll());
   static const QRegularExpression heading(R"re(<h([23])\s+id="([^"]+)"[^>]*>(.*?)</h\1>)re",
@@ -78,14 +78,14 @@ void THelpWindow::FillContents() {
     title.remove(tags);
     title = title.simplified();
     auto* entry = new QListWidgetItem((m.captured(1) == "3" ? "    " : "") + title, Contents);
-    QUrl url(kManualUrl);
+    QUrl url = manualUrl_;
     url.setFragment(m.captured(2));
     entry->setData(Qt::UserRole, url);
   }
 }
 
 void THelpWindow::ShowContents() {
-  Browser->setSource(QUrl(kManualUrl));
+  Browser->setSource(manualUrl_);
   Contents->setCurrentRow(-1);
   show();
   raise();

@@ -1,6 +1,7 @@
 // THelpWindow: the program's manual, shipped with it, in a window of its own.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 class QListWidget;
@@ -12,10 +13,10 @@ namespace kuprova::ui {
 class THelpWindow : public QWidget {
   Q_OBJECT
  public:
-  // The manual as built into the program.
-  static const char* const kManualUrl;
-
   explicit THelpWindow(QWidget* owner);
+
+  // The manual as built into the program, in the interface's language.
+  const QUrl& manualUrl() const { return manualUrl_; }
 
   // Shows the window on the contents of the manual, brought to the front.
   void ShowContents();
@@ -28,6 +29,8 @@ class THelpWindow : public QWidget {
 
  private:
   void FillContents();
+
+  const QUrl manualUrl_;
 };
 
 }  // namespace kuprova::ui

@@ -96,7 +96,7 @@ TEST_F(Help, OpensOnTheContentsAndGoesBackAndForward) {
   THelpWindow* h = form->HelpWindow();
   ASSERT_NE(h, nullptr);
   EXPECT_TRUE(h->isVisible());
-  EXPECT_EQ(h->Browser->source(), QUrl(THelpWindow::kManualUrl));
+  EXPECT_EQ(h->Browser->source(), h->manualUrl());
   EXPECT_TRUE(h->Browser->toPlainText().contains("Содержание"));
   // The contents list holds the manual's sections, the command-line tool and settings among
   // them.
@@ -118,7 +118,7 @@ TEST_F(Help, OpensOnTheContentsAndGoesBackAndForward) {
   EXPECT_EQ(h->Browser->source().fragment(), "cli");
   // Asked again, it comes back on the contents.
   form->Index1Click();
-  EXPECT_EQ(h->Browser->source(), QUrl(THelpWindow::kManualUrl));
+  EXPECT_EQ(h->Browser->source(), h->manualUrl());
 }
 
 }  // namespace
