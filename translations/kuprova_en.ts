@@ -277,769 +277,772 @@
     </message>
     <message>
         <source>cannot make the PDF page</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot make the PDF page</translation>
     </message>
 </context>
 <context>
     <name>kuprova::TGerberDlg</name>
     <message>
         <source>Экспорт в формате Гербера</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerber Export</translation>
     </message>
     <message>
         <source>Стор.&amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copper</translation>
     </message>
     <message>
         <source>Стор.&amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silkscreen</translation>
     </message>
     <message>
         <source>&amp;Без паек</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No Pads</translation>
     </message>
     <message>
         <source>Стор.Р&amp;исунка</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opper</translation>
     </message>
     <message>
         <source>Стор.М&amp;онтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ilkscreen</translation>
     </message>
     <message>
         <source>Б&amp;ез паек</source>
-        <translation type="unfinished"></translation>
+        <translation>No &amp;Pads</translation>
     </message>
     <message>
         <source>Экспорт</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>&amp;Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mirrored</translation>
     </message>
     <message>
         <source>&amp;Нумерация плат</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Board Outline</translation>
     </message>
     <message>
         <source>&amp;Разметка сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drill Marks</translation>
     </message>
     <message>
         <source>Опции</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Экспортирование чертежа в форма- те RS-274X</source>
-        <translation type="unfinished"></translation>
+        <translation>Exports the layout in RS-274X format</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>&amp;Закончить</source>
-        <translation type="unfinished"></translation>
+        <translation>Clos&amp;e</translation>
     </message>
 </context>
 <context>
     <name>kuprova::TLochDlg</name>
     <message>
         <source>Экспорт данных сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>Drill Data Export</translation>
     </message>
     <message>
         <source>Сверлить со стороны &amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Drill from the co&amp;pper side</translation>
     </message>
     <message>
         <source>Сверлить со стороны &amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Drill from the co&amp;mponent side</translation>
     </message>
     <message>
         <source>Сторона сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>Drilling side</translation>
     </message>
     <message>
         <source>Сверловка экспортируется в формате EXELLON</source>
-        <translation type="unfinished"></translation>
+        <translation>Drilling is exported in Excellon format</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::DialogParts</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::FabCommand</name>
     <message>
         <source>Пакет для изготовления</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrication Package</translation>
     </message>
     <message>
         <source>Архив ZIP (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP archive (*.zip)</translation>
     </message>
     <message>
         <source>Записан архив %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive %1 written:</translation>
     </message>
     <message>
         <source>Медь стороны %1 пуста: её файл записан без рисунка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The copper of side %1 is empty: its file was written without artwork.</translation>
     </message>
     <message>
         <source>Пакет не записан.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Package not written.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::OutputCommands</name>
     <message>
         <source>Gerberfile im RS274X-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerber file in RS-274X format</translation>
     </message>
     <message>
         <source>Datei wurde erfolgreich erstellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was created successfully.</translation>
     </message>
     <message>
         <source>Datei wurde erfolgreich erstellt.
 Тексты шрифта Windows не выводятся (пропущено: %1); чертёжный шрифт выводится.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was created successfully.
+Windows-font texts are not exported (skipped: %1); the stroke font is exported.</translation>
     </message>
     <message>
         <source>Gerber-274X Dateien (*.GBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerber RS-274X files (*.GBR)</translation>
     </message>
     <message>
         <source>Drill-Dateien (Excellon) (*.DRL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drill files (Excellon) (*.DRL)</translation>
     </message>
     <message>
         <source>Datei konnte nicht erstellt werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be created!</translation>
     </message>
     <message>
         <source>&amp;Экспорт файла</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export File</translation>
     </message>
     <message>
         <source>&amp;Формат Гербера</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerber Format</translation>
     </message>
     <message>
         <source>Экспорт файла в формате Гербера *.gbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Export a file in Gerber format *.gbr</translation>
     </message>
     <message>
         <source>&amp;Сверловка (Excellon)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drilling (Excellon)</translation>
     </message>
     <message>
         <source>Экспорт данных сверловки в формате EXELLON</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the drill data in Excellon format</translation>
     </message>
     <message>
         <source>Пакет для изготовления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrication Package…</translation>
     </message>
     <message>
         <source>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>All layers, drilling and a description for the board house in one *.zip archive</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::PrintCommands</name>
     <message>
         <source>Печать на %1 невозможна.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot print on %1.</translation>
     </message>
     <message>
         <source>Печать не завершена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing was not completed.</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::PrintPrompts</name>
     <message>
         <source>Настройка принтера</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer Setup</translation>
     </message>
     <message>
         <source>Печать в файл PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Print to PDF File</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::Prompter</name>
     <message>
         <source>Layout-Dateine (*.lay *.LAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout files (*.lay *.LAY)</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Layout-Dateine (*.LAY *.lay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout files (*.LAY *.lay)</translation>
     </message>
     <message>
         <source>Layout-Makros (*.LMK *.lmk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout macros (*.LMK *.lmk)</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TForm1</name>
     <message>
         <source>&amp;Вся плата</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Whole Board</translation>
     </message>
     <message>
         <source>|Показать всю плату в окне</source>
-        <translation type="unfinished"></translation>
+        <translation>|Show the whole board in the window</translation>
     </message>
     <message>
         <source>&amp;Крупнее</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;In</translation>
     </message>
     <message>
         <source>|Увеличить масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>|Enlarge the view</translation>
     </message>
     <message>
         <source>&amp;Мельче</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;Out</translation>
     </message>
     <message>
         <source>|Уменьшить масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>|Reduce the view</translation>
     </message>
     <message>
         <source>Сохранить текущий чертёж или нет ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the current layout or not?</translation>
     </message>
     <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>Сохранить Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Macro</translation>
     </message>
     <message>
         <source>Ни один объект на чертеже не отмечен. Сохранить невозможно. </source>
-        <translation type="unfinished"></translation>
+        <translation>No object in the layout is selected. Nothing can be saved.</translation>
     </message>
     <message>
         <source>Es werden nur die Objekte der aktuellen Platinenseite als Makro gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the objects of the active board side are saved as a macro.</translation>
     </message>
     <message>
         <source>Вы Уверены в правильности выделения элемента для Макроса ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure the selection for the macro is right?</translation>
     </message>
     <message>
         <source>Statuszeile</source>
-        <translation type="unfinished"></translation>
+        <translation>Status line</translation>
     </message>
     <message>
         <source>Автосохранение не удалось: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave failed: %1</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Новый|Начать новый чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>New|Start a new layout</translation>
     </message>
     <message>
         <source>Открыть|Открыть файл чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Open|Open a board layout file</translation>
     </message>
     <message>
         <source>Сохранить|Сохранить текущий чертёж     </source>
-        <translation type="unfinished"></translation>
+        <translation>Save|Save the current layout</translation>
     </message>
     <message>
         <source>Печать|Печать текущего чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Print|Print the current board layout</translation>
     </message>
     <message>
         <source>Копировать|Скопировать объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy|Copy the object to the clipboard</translation>
     </message>
     <message>
         <source>Вырезать|Вырезать выделенный объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut|Cut the selected object to the clipboard</translation>
     </message>
     <message>
         <source>Вставить|Вставить объект из буферной памяти</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste|Paste the object from the clipboard</translation>
     </message>
     <message>
         <source>Удалить|Удалить выделенный объект с платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete|Delete the selected object from the board</translation>
     </message>
     <message>
         <source>Дубликат|Дублировать выделенный объект</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate|Duplicate the selected object</translation>
     </message>
     <message>
         <source>Повернуть|Повернуть выделенный объект на 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate|Rotate the selected object by 90°</translation>
     </message>
     <message>
         <source>Отобразить (гориз)|Отобразить выделенный объект по горизонтали</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror Horizontally|Mirror the selected object horizontally</translation>
     </message>
     <message>
         <source>Отобразить (верт)|Отобразить выделенный объект по вертикали</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror Vertically|Mirror the selected object vertically</translation>
     </message>
     <message>
         <source>Выровнять|Подровнять выделенные объекты под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to Grid|Align the selected objects to the grid</translation>
     </message>
     <message>
         <source>Группировать|Группировать выделенные объекты</source>
-        <translation type="unfinished"></translation>
+        <translation>Group|Group the selected objects</translation>
     </message>
     <message>
         <source>Разгруппировать|Разгруппировать выделенную группу объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungroup|Ungroup the selected group of objects</translation>
     </message>
     <message>
         <source>Макросы|Библиотека макросов</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros|Macro library</translation>
     </message>
     <message>
         <source>Стороны|Выбор активной стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Layers|Choose the active layer of the board</translation>
     </message>
     <message>
         <source>Отверстия|Очистка отверстий в пятачках</source>
-        <translation type="unfinished"></translation>
+        <translation>Holes|Clear the drill holes in the pads</translation>
     </message>
     <message>
         <source>Переключатель окна|При включении можно перемещать панель инструментов</source>
-        <translation type="unfinished"></translation>
+        <translation>Tool Window|When on, the tool bar can be moved</translation>
     </message>
     <message>
         <source>Указка</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer</translation>
     </message>
     <message>
         <source>Указка|Указка: Выделение,Перемещение,Копирование,Разделение,Вырезка,Вставка и Удаление объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer|Pointer: select, move, copy, split, cut, paste and delete objects</translation>
     </message>
     <message>
         <source>Лупа</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Лупа|Лупа: Для Увеличения/Уменьшения объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Zoom: to enlarge or reduce the view</translation>
     </message>
     <message>
         <source>Проводн.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track</translation>
     </message>
     <message>
         <source>Вычерчивание проводников|Для вычерчивания проводников платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw Tracks|For drawing the tracks of the board</translation>
     </message>
     <message>
         <source>Пятачок</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Вычерчивание Пятачков|Вход в режим - нажать левую а для выбора формы пятачка правую кнопку</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw Pads|Left button: start the tool; right button: choose the pad shape</translation>
     </message>
     <message>
         <source>Кружок</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Вычерчивание Кружков|Вычерчивание Кружков</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw Rings|Draw rings</translation>
     </message>
     <message>
         <source>Закрас</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Закраска участков платы|Закраска больших участков платы не подлежащих травлению</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill Board Areas|Fill large areas of the board that are not to be etched</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Надпись 1|Используется стандартный системный фонтовый шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Text 1|Uses a standard Windows font</translation>
     </message>
     <message>
         <source>Надпись 2|Используется уникальный чертёжный шрифт на линейной основе</source>
-        <translation type="unfinished"></translation>
+        <translation>Text 2|Uses the program&apos;s own stroke font, drawn with lines</translation>
     </message>
     <message>
         <source>Толщина проводн.|Изменение толщины проводников-левая кнопка</source>
-        <translation type="unfinished"></translation>
+        <translation>Track Width|Change the track width with the left button</translation>
     </message>
     <message>
         <source>Пятачок|Установка размеров пятачка</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad|Set the pad sizes</translation>
     </message>
     <message>
         <source>Внутр. Диаметр|Изменение Внутреннего диаметра Пятачка или Кружка нажатием левой кнопки</source>
-        <translation type="unfinished"></translation>
+        <translation>Inner Diameter|Change the inner diameter of the pad or ring with the left button</translation>
     </message>
     <message>
         <source>Внешн. Диаметр|Изменение Внешнего диаметра Пятачка или Круга нажатием левой кнопки мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Outer Diameter|Change the outer diameter of the pad or ring with the left mouse button</translation>
     </message>
     <message>
         <source>Сетка|Изменение размеров сетки нажатием левой кнопки мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid|Change the grid spacing with the left mouse button</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Новый файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New File</translation>
     </message>
     <message>
         <source>|Начать новый чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>|Start a new layout</translation>
     </message>
     <message>
         <source>&amp;Открыть  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>|Открыть файл с чертежом платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Open a file with a board layout</translation>
     </message>
     <message>
         <source>&amp;Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>|Сохранить текущий чертёж     </source>
-        <translation type="unfinished"></translation>
+        <translation>|Save the current layout</translation>
     </message>
     <message>
         <source>Сохранить &amp;Как</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As</translation>
     </message>
     <message>
         <source>|Сохранить текущий чертёж под другим именем</source>
-        <translation type="unfinished"></translation>
+        <translation>|Save the current layout under another name</translation>
     </message>
     <message>
         <source>Сохранить Как &amp;Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As &amp;Macro</translation>
     </message>
     <message>
         <source>Пр&amp;интер настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rinter Setup</translation>
     </message>
     <message>
         <source>|Настройка параметров установленного Принтера</source>
-        <translation type="unfinished"></translation>
+        <translation>|Set up the installed printer</translation>
     </message>
     <message>
         <source>&amp;Печать    </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>|Печать текущего чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Print the current board layout</translation>
     </message>
     <message>
         <source>|Память о файле</source>
-        <translation type="unfinished"></translation>
+        <translation>|Recently used file</translation>
     </message>
     <message>
         <source>&amp;Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>|Выход из программы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Quit the program</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Опции</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>М&amp;акросы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Macros</translation>
     </message>
     <message>
         <source>&amp;Размеры Платы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Board Size</translation>
     </message>
     <message>
         <source>Ед. &amp;Измерений</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Units</translation>
     </message>
     <message>
         <source>&amp;Миллиметры</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Millimetres</translation>
     </message>
     <message>
         <source>&amp;Дюймы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inches</translation>
     </message>
     <message>
         <source>&amp;Плав.Подсказ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tooltips</translation>
     </message>
     <message>
         <source>|Включить/Отключить плавающую подсказку</source>
-        <translation type="unfinished"></translation>
+        <translation>|Switch the tooltips on/off</translation>
     </message>
     <message>
         <source>&amp;СтатусЛиния</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Line</translation>
     </message>
     <message>
         <source>|Включить/Отключить подсказку на статус-линии</source>
-        <translation type="unfinished"></translation>
+        <translation>|Switch the hints in the status line on/off</translation>
     </message>
     <message>
         <source>&amp;Отверстия</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Holes</translation>
     </message>
     <message>
         <source>&amp;Стороны</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layers</translation>
     </message>
     <message>
         <source>&amp;Стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Board Layers</translation>
     </message>
     <message>
         <source>&amp;Активная сторона</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Active Layer</translation>
     </message>
     <message>
         <source>&amp;Показать сторону</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visible Layers</translation>
     </message>
     <message>
         <source>Сторона &amp;Рисунка  (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copper (1)</translation>
     </message>
     <message>
         <source>Сторона &amp;Монтажа (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silkscreen (1)</translation>
     </message>
     <message>
         <source>Сторона Р&amp;исунка  (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opper (2)</translation>
     </message>
     <message>
         <source>Сторона Мо&amp;нтажа (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ilkscreen (2)</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>|Помощь: Как работать с программой</source>
-        <translation type="unfinished"></translation>
+        <translation>|Help: how to work with the program</translation>
     </message>
     <message>
         <source>&amp;Инфо</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Отменит&amp;ь</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>|Отмена предыдущего действия  ( Alt+BkSp )</source>
-        <translation type="unfinished"></translation>
+        <translation>|Undo the last action (Alt+Backspace)</translation>
     </message>
     <message>
         <source>&amp;Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>|Скопировать объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>|Copy the object to the clipboard</translation>
     </message>
     <message>
         <source>&amp;Вырезать</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>|Вырезать выделенный объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>|Cut the selected object to the clipboard</translation>
     </message>
     <message>
         <source>В&amp;ставить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>|Вставить объект из буферной памяти</source>
-        <translation type="unfinished"></translation>
+        <translation>|Paste the object from the clipboard</translation>
     </message>
     <message>
         <source>&amp;Дубликат</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicate</translation>
     </message>
     <message>
         <source>|Дублировать выделенный объект</source>
-        <translation type="unfinished"></translation>
+        <translation>|Duplicate the selected object</translation>
     </message>
     <message>
         <source>&amp;Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;lete</translation>
     </message>
     <message>
         <source>|Удалить выделенный объект с платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Delete the selected object from the board</translation>
     </message>
     <message>
         <source>П&amp;овернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rotate</translation>
     </message>
     <message>
         <source>|Повернуть выделенный объект на 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>|Rotate the selected object by 90°</translation>
     </message>
     <message>
         <source>Ото&amp;бразить (гориз)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mirror Horizontally</translation>
     </message>
     <message>
         <source>|Отобразить выделенный объект по горизонтали</source>
-        <translation type="unfinished"></translation>
+        <translation>|Mirror the selected object horizontally</translation>
     </message>
     <message>
         <source>О&amp;тобразить (верт)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror &amp;Vertically</translation>
     </message>
     <message>
         <source>|Отобразить выделенный объект по вертикали</source>
-        <translation type="unfinished"></translation>
+        <translation>|Mirror the selected object vertically</translation>
     </message>
     <message>
         <source>&amp;Группировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Group</translation>
     </message>
     <message>
         <source>|Группировать выделенные объекты</source>
-        <translation type="unfinished"></translation>
+        <translation>|Group the selected objects</translation>
     </message>
     <message>
         <source>Ра&amp;згруппировать</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;ngroup</translation>
     </message>
     <message>
         <source>|Разгруппировать выделенную группу объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>|Ungroup the selected group of objects</translation>
     </message>
     <message>
         <source>В&amp;ыровнять под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Align to Grid</translation>
     </message>
     <message>
         <source>|Подровнять выделенные объекты под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>|Align the selected objects to the grid</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Вырезать</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Вставить</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Дубликат</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished">Remove</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Повернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Отобразить (гориз)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror Horizontally</translation>
     </message>
     <message>
         <source>Отобразить (верт)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror Vertically</translation>
     </message>
     <message>
         <source>Группировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Разгруппировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungroup</translation>
     </message>
     <message>
         <source>Убрать узел</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Vertex</translation>
     </message>
     <message>
         <source>Новый узел</source>
-        <translation type="unfinished"></translation>
+        <translation>New Vertex</translation>
     </message>
     <message>
         <source>без имени</source>
-        <translation type="unfinished"></translation>
+        <translation>untitled</translation>
     </message>
     <message>
         <source>Редактор был закрыт, не сохранив чертёж:
@@ -1048,413 +1051,418 @@
 автосохранён %2, объектов: %3
 
 Восстановить его?</source>
-        <translation type="unfinished"></translation>
+        <translation>The editor was closed without saving the layout:
+
+%1
+autosaved %2, objects: %3
+
+Restore it?</translation>
     </message>
     <message>
         <source>Инстр</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::THelpWindow</name>
     <message>
         <source>Kuprova — Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuprova — Help</translation>
     </message>
     <message>
         <source>◀ Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Back</translation>
     </message>
     <message>
         <source>Назад (Alt+Влево)</source>
-        <translation type="unfinished"></translation>
+        <translation>Back (Alt+Left)</translation>
     </message>
     <message>
         <source>Вперёд ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward ▶</translation>
     </message>
     <message>
         <source>Вперёд (Alt+Вправо)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward (Alt+Right)</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>К содержанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the contents</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TKachel_Dlg</name>
     <message>
         <source>Кол-во</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <source>Число рисунковn</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of copies</translation>
     </message>
     <message>
         <source>Зазор между ними</source>
-        <translation type="unfinished"></translation>
+        <translation>Gap between them</translation>
     </message>
     <message>
         <source>мм</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TKorrekturDlg</name>
     <message>
         <source>Die Korrekturfaktoren müssen<byte value="xd"/>zwischen 0.8...1.2 liegen.<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The correction factors must<byte value="xd"/>be within 0.8...1.2.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Коэфф-нт поправки</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction Factors</translation>
     </message>
     <message>
         <source>При подключении некоторых принтеров распечатка может выходить в искажённом виде. Для исправле- ния введите горизонтальный и вертикальный коэф- фициенты поправок. 1 на распрямление, 1 на анти- сплющивание распечатки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some printers distort the printout. To correct it, enter a horizontal and a vertical correction factor. 1 neither stretches nor squashes the printout.</translation>
     </message>
     <message>
         <source>Горизонт. поправка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horiz. correction:</translation>
     </message>
     <message>
         <source>Вертик. поправка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert. correction:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TL_Groesse</name>
     <message>
         <source>Чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Размеры   (макс. 300x300 мм)</source>
-        <translation type="unfinished"></translation>
+        <translation>Size   (max. 300x300 mm)</translation>
     </message>
     <message>
         <source>Ширина [мм]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width [mm]:</translation>
     </message>
     <message>
         <source>Высота [мм]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height [mm]:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Der Wert muß zwischen 10..300 мм liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value must be within 10..300 mm.</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TLinienText_Dlg</name>
     <message>
         <source>Чертёжный шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroke Font</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Высота [мм]</source>
-        <translation type="unfinished"></translation>
+        <translation>Height [mm]</translation>
     </message>
     <message>
         <source>Межбуквен. Зазор</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter Spacing</translation>
     </message>
     <message>
         <source>нормальный</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>широкий</source>
-        <translation type="unfinished"></translation>
+        <translation>wide</translation>
     </message>
     <message>
         <source>Толщина Букв</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroke Width</translation>
     </message>
     <message>
         <source>меньше</source>
-        <translation type="unfinished"></translation>
+        <translation>thinner</translation>
     </message>
     <message>
         <source>норма</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>больше</source>
-        <translation type="unfinished"></translation>
+        <translation>thicker</translation>
     </message>
     <message>
         <source>Повернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TMakroFenster</name>
     <message>
         <source>Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>&amp;Видим</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;On Top</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished">Remove</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Удалить выделенный объектn</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected macro</translation>
     </message>
     <message>
         <source>Нажми-Тащи</source>
-        <translation type="unfinished"></translation>
+        <translation>Click-Drag</translation>
     </message>
     <message>
         <source>Möchten Sie das Makro &quot;%1&quot; löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the macro &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1: cannot delete the file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cannot delete the file: %2</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TP_Layer</name>
     <message>
         <source>Стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Board Layers</translation>
     </message>
     <message>
         <source>Ст.&amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copper</translation>
     </message>
     <message>
         <source>Ст.&amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silkscreen</translation>
     </message>
     <message>
         <source>Ст.Р&amp;исунка</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opper</translation>
     </message>
     <message>
         <source>Ст.М&amp;онтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ilkscreen</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Активная</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TPrint_Dlg</name>
     <message>
         <source>Сторона &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Side &amp;1</translation>
     </message>
     <message>
         <source>Печать 1 стороны</source>
-        <translation type="unfinished"></translation>
+        <translation>Print side 1</translation>
     </message>
     <message>
         <source>Сторона &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Side &amp;2</translation>
     </message>
     <message>
         <source>Печать 2 стороны|</source>
-        <translation type="unfinished"></translation>
+        <translation>Print side 2|</translation>
     </message>
     <message>
         <source>&amp;Плата</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Board</translation>
     </message>
     <message>
         <source>Чертёж медных Дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>Copper tracks</translation>
     </message>
     <message>
         <source>&amp;Элемент</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Component</translation>
     </message>
     <message>
         <source>Чертёж с элементами|</source>
-        <translation type="unfinished"></translation>
+        <translation>Component print|</translation>
     </message>
     <message>
         <source>Па&amp;йка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solder</translation>
     </message>
     <message>
         <source>Печать &quot;маски&quot; паек|</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the solder &quot;mask&quot;|</translation>
     </message>
     <message>
         <source>С&amp;верлов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drill</translation>
     </message>
     <message>
         <source>План сверловки|</source>
-        <translation type="unfinished"></translation>
+        <translation>Drill plan|</translation>
     </message>
     <message>
         <source>Farbe für Kupferlayer|</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the copper layer|</translation>
     </message>
     <message>
         <source>Farbe für Bestückungslayer|</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the silkscreen layer|</translation>
     </message>
     <message>
         <source>Farbe für Lötstoppmaske|</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the solder mask|</translation>
     </message>
     <message>
         <source>Farbe für Bohrplan|</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the drill plan|</translation>
     </message>
     <message>
         <source>&amp;Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mirrored</translation>
     </message>
     <message>
         <source>Печатать Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>Print mirrored</translation>
     </message>
     <message>
         <source>&amp;Кресты</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;rosses</translation>
     </message>
     <message>
         <source>Крестовая разметка|</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration crosses|</translation>
     </message>
     <message>
         <source>&amp;Рамка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frame</translation>
     </message>
     <message>
         <source>Печать с рамкой|</source>
-        <translation type="unfinished"></translation>
+        <translation>Print with a frame|</translation>
     </message>
     <message>
         <source>&amp;Негатив</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negative</translation>
     </message>
     <message>
         <source>Негатив|Слои белым по цвету слоя внутри платы, для негативного фоторезиста</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative|Layers in white on the layer colour inside the board, for negative photoresist</translation>
     </message>
     <message>
         <source>Масштаб в оригинале</source>
-        <translation type="unfinished"></translation>
+        <translation>Original scale</translation>
     </message>
     <message>
         <source>Выборочный масштаб|</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom scale|</translation>
     </message>
     <message>
         <source>Skalierung einstellen|</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the scale|</translation>
     </message>
     <message>
         <source>&amp;Настр-ка</source>
-        <translation type="unfinished"></translation>
+        <translation>Set&amp;up</translation>
     </message>
     <message>
         <source>Настройка принтера|</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer setup|</translation>
     </message>
     <message>
         <source>&amp;Поправка</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;orrection</translation>
     </message>
     <message>
         <source>Ввести поправочный коэффиц|</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter correction factors|</translation>
     </message>
     <message>
         <source>К&amp;олич-во</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ies</translation>
     </message>
     <message>
         <source>Кол-во на листе|</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies per sheet|</translation>
     </message>
     <message>
         <source>&amp;Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>Начать печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Start printing</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ancel</translation>
     </message>
     <message>
         <source>Отмена диалога|</source>
-        <translation type="unfinished"></translation>
+        <translation>Close without printing|</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TTXT_Dlg</name>
     <message>
         <source>Текст-Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Text</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Высота мм:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height mm:</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TTitelDlg</name>
     <message>
         <source>Инфо</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>не указана в этой сборке</source>
-        <translation type="unfinished"></translation>
+        <translation>not stated in this build</translation>
     </message>
     <message>
         <source>Kuprova %1
@@ -1464,11 +1472,17 @@
 Интерфейс программы на русском языке; немецкие сообщения оставлены такими, какими их знают её пользователи.
 
 Лицензия: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuprova %1
+
+Artwork editor for one- and two-sided printed circuit boards: tracks, pads, fills and text on four layers, output as Gerber RS-274X and Excellon.
+
+The program&apos;s interface is written in Russian, with some German messages kept as its users know them; this is its English translation.
+
+Licence: %2</translation>
     </message>
     <message>
         <source>Перевод</source>
-        <translation type="unfinished"></translation>
+        <translation>Translation</translation>
     </message>
 </context>
 </TS>

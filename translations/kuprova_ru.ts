@@ -277,769 +277,772 @@
     </message>
     <message>
         <source>cannot make the PDF page</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать страницу PDF</translation>
     </message>
 </context>
 <context>
     <name>kuprova::TGerberDlg</name>
     <message>
         <source>Экспорт в формате Гербера</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в формате Гербера</translation>
     </message>
     <message>
         <source>Стор.&amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Стор.&amp;Рисунка</translation>
     </message>
     <message>
         <source>Стор.&amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Стор.&amp;Монтажа</translation>
     </message>
     <message>
         <source>&amp;Без паек</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Без паек</translation>
     </message>
     <message>
         <source>Стор.Р&amp;исунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Стор.Р&amp;исунка</translation>
     </message>
     <message>
         <source>Стор.М&amp;онтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Стор.М&amp;онтажа</translation>
     </message>
     <message>
         <source>Б&amp;ез паек</source>
-        <translation type="unfinished"></translation>
+        <translation>Б&amp;ез паек</translation>
     </message>
     <message>
         <source>Экспорт</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>&amp;Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зеркально</translation>
     </message>
     <message>
         <source>&amp;Нумерация плат</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нумерация плат</translation>
     </message>
     <message>
         <source>&amp;Разметка сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>Разметка с&amp;верловки</translation>
     </message>
     <message>
         <source>Опции</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>Экспортирование чертежа в форма- те RS-274X</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортирование чертежа в форма- те RS-274X</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>&amp;Закончить</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;кончить</translation>
     </message>
 </context>
 <context>
     <name>kuprova::TLochDlg</name>
     <message>
         <source>Экспорт данных сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных сверловки</translation>
     </message>
     <message>
         <source>Сверлить со стороны &amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверлить со стороны &amp;Рисунка</translation>
     </message>
     <message>
         <source>Сверлить со стороны &amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверлить со стороны &amp;Монтажа</translation>
     </message>
     <message>
         <source>Сторона сверловки</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона сверловки</translation>
     </message>
     <message>
         <source>Сверловка экспортируется в формате EXELLON</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверловка экспортируется в формате EXELLON</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::DialogParts</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::FabCommand</name>
     <message>
         <source>Пакет для изготовления</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет для изготовления</translation>
     </message>
     <message>
         <source>Архив ZIP (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Записан архив %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Записан архив %1:</translation>
     </message>
     <message>
         <source>Медь стороны %1 пуста: её файл записан без рисунка.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медь стороны %1 пуста: её файл записан без рисунка.</translation>
     </message>
     <message>
         <source>Пакет не записан.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет не записан.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::OutputCommands</name>
     <message>
         <source>Gerberfile im RS274X-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Гербера в формате RS274X</translation>
     </message>
     <message>
         <source>Datei wurde erfolgreich erstellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл успешно создан.</translation>
     </message>
     <message>
         <source>Datei wurde erfolgreich erstellt.
 Тексты шрифта Windows не выводятся (пропущено: %1); чертёжный шрифт выводится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл успешно создан.
+Тексты шрифта Windows не выводятся (пропущено: %1); чертёжный шрифт выводится.</translation>
     </message>
     <message>
         <source>Gerber-274X Dateien (*.GBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Гербера 274X (*.GBR)</translation>
     </message>
     <message>
         <source>Drill-Dateien (Excellon) (*.DRL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы сверловки Excellon (*.DRL)</translation>
     </message>
     <message>
         <source>Datei konnte nicht erstellt werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удалось создать!</translation>
     </message>
     <message>
         <source>&amp;Экспорт файла</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт файла</translation>
     </message>
     <message>
         <source>&amp;Формат Гербера</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Формат Гербера</translation>
     </message>
     <message>
         <source>Экспорт файла в формате Гербера *.gbr</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла в формате Гербера *.gbr</translation>
     </message>
     <message>
         <source>&amp;Сверловка (Excellon)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сверловка (Excellon)</translation>
     </message>
     <message>
         <source>Экспорт данных сверловки в формате EXELLON</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных сверловки в формате EXELLON</translation>
     </message>
     <message>
         <source>Пакет для изготовления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет для изготовления…</translation>
     </message>
     <message>
         <source>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::PrintCommands</name>
     <message>
         <source>Печать на %1 невозможна.</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать на %1 невозможна.</translation>
     </message>
     <message>
         <source>Печать не завершена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать не завершена.</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::PrintPrompts</name>
     <message>
         <source>Настройка принтера</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка принтера</translation>
     </message>
     <message>
         <source>Печать в файл PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать в файл PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::Prompter</name>
     <message>
         <source>Layout-Dateine (*.lay *.LAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы плат (*.lay *.LAY)</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Layout-Dateine (*.LAY *.lay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы плат (*.LAY *.lay)</translation>
     </message>
     <message>
         <source>Layout-Makros (*.LMK *.lmk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Макросы плат (*.LMK *.lmk)</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TForm1</name>
     <message>
         <source>&amp;Вся плата</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вся плата</translation>
     </message>
     <message>
         <source>|Показать всю плату в окне</source>
-        <translation type="unfinished"></translation>
+        <translation>|Показать всю плату в окне</translation>
     </message>
     <message>
         <source>&amp;Крупнее</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Крупнее</translation>
     </message>
     <message>
         <source>|Увеличить масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>|Увеличить масштаб</translation>
     </message>
     <message>
         <source>&amp;Мельче</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мельче</translation>
     </message>
     <message>
         <source>|Уменьшить масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>|Уменьшить масштаб</translation>
     </message>
     <message>
         <source>Сохранить текущий чертёж или нет ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий чертёж или нет ?</translation>
     </message>
     <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>Сохранить Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить Макрос</translation>
     </message>
     <message>
         <source>Ни один объект на чертеже не отмечен. Сохранить невозможно. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один объект на чертеже не отмечен. Сохранить невозможно. </translation>
     </message>
     <message>
         <source>Es werden nur die Objekte der aktuellen Platinenseite als Makro gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как макрос сохраняются только объекты текущей стороны платы.</translation>
     </message>
     <message>
         <source>Вы Уверены в правильности выделения элемента для Макроса ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы Уверены в правильности выделения элемента для Макроса ?</translation>
     </message>
     <message>
         <source>Statuszeile</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Автосохранение не удалось: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосохранение не удалось: %1</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Новый|Начать новый чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый|Начать новый чертёж</translation>
     </message>
     <message>
         <source>Открыть|Открыть файл чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть|Открыть файл чертежа платы</translation>
     </message>
     <message>
         <source>Сохранить|Сохранить текущий чертёж     </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить|Сохранить текущий чертёж     </translation>
     </message>
     <message>
         <source>Печать|Печать текущего чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать|Печать текущего чертежа платы</translation>
     </message>
     <message>
         <source>Копировать|Скопировать объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать|Скопировать объект в буферную память</translation>
     </message>
     <message>
         <source>Вырезать|Вырезать выделенный объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать|Вырезать выделенный объект в буферную память</translation>
     </message>
     <message>
         <source>Вставить|Вставить объект из буферной памяти</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить|Вставить объект из буферной памяти</translation>
     </message>
     <message>
         <source>Удалить|Удалить выделенный объект с платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить|Удалить выделенный объект с платы</translation>
     </message>
     <message>
         <source>Дубликат|Дублировать выделенный объект</source>
-        <translation type="unfinished"></translation>
+        <translation>Дубликат|Дублировать выделенный объект</translation>
     </message>
     <message>
         <source>Повернуть|Повернуть выделенный объект на 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть|Повернуть выделенный объект на 90°</translation>
     </message>
     <message>
         <source>Отобразить (гориз)|Отобразить выделенный объект по горизонтали</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить (гориз)|Отобразить выделенный объект по горизонтали</translation>
     </message>
     <message>
         <source>Отобразить (верт)|Отобразить выделенный объект по вертикали</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить (верт)|Отобразить выделенный объект по вертикали</translation>
     </message>
     <message>
         <source>Выровнять|Подровнять выделенные объекты под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять|Подровнять выделенные объекты под сетку</translation>
     </message>
     <message>
         <source>Группировать|Группировать выделенные объекты</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировать|Группировать выделенные объекты</translation>
     </message>
     <message>
         <source>Разгруппировать|Разгруппировать выделенную группу объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировать|Разгруппировать выделенную группу объектов</translation>
     </message>
     <message>
         <source>Макросы|Библиотека макросов</source>
-        <translation type="unfinished"></translation>
+        <translation>Макросы|Библиотека макросов</translation>
     </message>
     <message>
         <source>Стороны|Выбор активной стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Стороны|Выбор активной стороны платы</translation>
     </message>
     <message>
         <source>Отверстия|Очистка отверстий в пятачках</source>
-        <translation type="unfinished"></translation>
+        <translation>Отверстия|Очистка отверстий в пятачках</translation>
     </message>
     <message>
         <source>Переключатель окна|При включении можно перемещать панель инструментов</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель окна|При включении можно перемещать панель инструментов</translation>
     </message>
     <message>
         <source>Указка</source>
-        <translation type="unfinished"></translation>
+        <translation>Указка</translation>
     </message>
     <message>
         <source>Указка|Указка: Выделение,Перемещение,Копирование,Разделение,Вырезка,Вставка и Удаление объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Указка|Указка: Выделение,Перемещение,Копирование,Разделение,Вырезка,Вставка и Удаление объектов</translation>
     </message>
     <message>
         <source>Лупа</source>
-        <translation type="unfinished"></translation>
+        <translation>Лупа</translation>
     </message>
     <message>
         <source>Лупа|Лупа: Для Увеличения/Уменьшения объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>Лупа|Лупа: Для Увеличения/Уменьшения объектов</translation>
     </message>
     <message>
         <source>Проводн.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проводн.</translation>
     </message>
     <message>
         <source>Вычерчивание проводников|Для вычерчивания проводников платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычерчивание проводников|Для вычерчивания проводников платы</translation>
     </message>
     <message>
         <source>Пятачок</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятачок</translation>
     </message>
     <message>
         <source>Вычерчивание Пятачков|Вход в режим - нажать левую а для выбора формы пятачка правую кнопку</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычерчивание Пятачков|Вход в режим - нажать левую а для выбора формы пятачка правую кнопку</translation>
     </message>
     <message>
         <source>Кружок</source>
-        <translation type="unfinished"></translation>
+        <translation>Кружок</translation>
     </message>
     <message>
         <source>Вычерчивание Кружков|Вычерчивание Кружков</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычерчивание Кружков|Вычерчивание Кружков</translation>
     </message>
     <message>
         <source>Закрас</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрас</translation>
     </message>
     <message>
         <source>Закраска участков платы|Закраска больших участков платы не подлежащих травлению</source>
-        <translation type="unfinished"></translation>
+        <translation>Закраска участков платы|Закраска больших участков платы не подлежащих травлению</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Надпись 1|Используется стандартный системный фонтовый шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись 1|Используется стандартный системный фонтовый шрифт</translation>
     </message>
     <message>
         <source>Надпись 2|Используется уникальный чертёжный шрифт на линейной основе</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись 2|Используется уникальный чертёжный шрифт на линейной основе</translation>
     </message>
     <message>
         <source>Толщина проводн.|Изменение толщины проводников-левая кнопка</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина проводн.|Изменение толщины проводников-левая кнопка</translation>
     </message>
     <message>
         <source>Пятачок|Установка размеров пятачка</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятачок|Установка размеров пятачка</translation>
     </message>
     <message>
         <source>Внутр. Диаметр|Изменение Внутреннего диаметра Пятачка или Кружка нажатием левой кнопки</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутр. Диаметр|Изменение Внутреннего диаметра Пятачка или Кружка нажатием левой кнопки</translation>
     </message>
     <message>
         <source>Внешн. Диаметр|Изменение Внешнего диаметра Пятачка или Круга нажатием левой кнопки мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешн. Диаметр|Изменение Внешнего диаметра Пятачка или Круга нажатием левой кнопки мыши</translation>
     </message>
     <message>
         <source>Сетка|Изменение размеров сетки нажатием левой кнопки мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка|Изменение размеров сетки нажатием левой кнопки мыши</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Новый файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый файл</translation>
     </message>
     <message>
         <source>|Начать новый чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>|Начать новый чертёж</translation>
     </message>
     <message>
         <source>&amp;Открыть  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть  </translation>
     </message>
     <message>
         <source>|Открыть файл с чертежом платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Открыть файл с чертежом платы</translation>
     </message>
     <message>
         <source>&amp;Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>|Сохранить текущий чертёж     </source>
-        <translation type="unfinished"></translation>
+        <translation>|Сохранить текущий чертёж     </translation>
     </message>
     <message>
         <source>Сохранить &amp;Как</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;Как</translation>
     </message>
     <message>
         <source>|Сохранить текущий чертёж под другим именем</source>
-        <translation type="unfinished"></translation>
+        <translation>|Сохранить текущий чертёж под другим именем</translation>
     </message>
     <message>
         <source>Сохранить Как &amp;Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить Как &amp;Макрос</translation>
     </message>
     <message>
         <source>Пр&amp;интер настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;интер настройка</translation>
     </message>
     <message>
         <source>|Настройка параметров установленного Принтера</source>
-        <translation type="unfinished"></translation>
+        <translation>|Настройка параметров установленного Принтера</translation>
     </message>
     <message>
         <source>&amp;Печать    </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать    </translation>
     </message>
     <message>
         <source>|Печать текущего чертежа платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Печать текущего чертежа платы</translation>
     </message>
     <message>
         <source>|Память о файле</source>
-        <translation type="unfinished"></translation>
+        <translation>|Память о файле</translation>
     </message>
     <message>
         <source>&amp;Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>|Выход из программы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Выход из программы</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Опции</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Опции</translation>
     </message>
     <message>
         <source>М&amp;акросы</source>
-        <translation type="unfinished"></translation>
+        <translation>М&amp;акросы</translation>
     </message>
     <message>
         <source>&amp;Размеры Платы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размеры Платы</translation>
     </message>
     <message>
         <source>Ед. &amp;Измерений</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. &amp;Измерений</translation>
     </message>
     <message>
         <source>&amp;Миллиметры</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Миллиметры</translation>
     </message>
     <message>
         <source>&amp;Дюймы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дюймы</translation>
     </message>
     <message>
         <source>&amp;Плав.Подсказ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Плав.Подсказ</translation>
     </message>
     <message>
         <source>|Включить/Отключить плавающую подсказку</source>
-        <translation type="unfinished"></translation>
+        <translation>|Включить/Отключить плавающую подсказку</translation>
     </message>
     <message>
         <source>&amp;СтатусЛиния</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;СтатусЛиния</translation>
     </message>
     <message>
         <source>|Включить/Отключить подсказку на статус-линии</source>
-        <translation type="unfinished"></translation>
+        <translation>|Включить/Отключить подсказку на статус-линии</translation>
     </message>
     <message>
         <source>&amp;Отверстия</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отверстия</translation>
     </message>
     <message>
         <source>&amp;Стороны</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стороны</translation>
     </message>
     <message>
         <source>&amp;Стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стороны платы</translation>
     </message>
     <message>
         <source>&amp;Активная сторона</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Активная сторона</translation>
     </message>
     <message>
         <source>&amp;Показать сторону</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать сторону</translation>
     </message>
     <message>
         <source>Сторона &amp;Рисунка  (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона &amp;Рисунка  (1)</translation>
     </message>
     <message>
         <source>Сторона &amp;Монтажа (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона &amp;Монтажа (1)</translation>
     </message>
     <message>
         <source>Сторона Р&amp;исунка  (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона Р&amp;исунка  (2)</translation>
     </message>
     <message>
         <source>Сторона Мо&amp;нтажа (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона Мо&amp;нтажа (2)</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Помощь</translation>
     </message>
     <message>
         <source>|Помощь: Как работать с программой</source>
-        <translation type="unfinished"></translation>
+        <translation>|Помощь: Как работать с программой</translation>
     </message>
     <message>
         <source>&amp;Инфо</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Инфо</translation>
     </message>
     <message>
         <source>Отменит&amp;ь</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменит&amp;ь</translation>
     </message>
     <message>
         <source>|Отмена предыдущего действия  ( Alt+BkSp )</source>
-        <translation type="unfinished"></translation>
+        <translation>|Отмена предыдущего действия  ( Alt+BkSp )</translation>
     </message>
     <message>
         <source>&amp;Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>|Скопировать объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>|Скопировать объект в буферную память</translation>
     </message>
     <message>
         <source>&amp;Вырезать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>|Вырезать выделенный объект в буферную память</source>
-        <translation type="unfinished"></translation>
+        <translation>|Вырезать выделенный объект в буферную память</translation>
     </message>
     <message>
         <source>В&amp;ставить</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ставить</translation>
     </message>
     <message>
         <source>|Вставить объект из буферной памяти</source>
-        <translation type="unfinished"></translation>
+        <translation>|Вставить объект из буферной памяти</translation>
     </message>
     <message>
         <source>&amp;Дубликат</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дубликат</translation>
     </message>
     <message>
         <source>|Дублировать выделенный объект</source>
-        <translation type="unfinished"></translation>
+        <translation>|Дублировать выделенный объект</translation>
     </message>
     <message>
         <source>&amp;Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>|Удалить выделенный объект с платы</source>
-        <translation type="unfinished"></translation>
+        <translation>|Удалить выделенный объект с платы</translation>
     </message>
     <message>
         <source>П&amp;овернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;овернуть</translation>
     </message>
     <message>
         <source>|Повернуть выделенный объект на 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>|Повернуть выделенный объект на 90°</translation>
     </message>
     <message>
         <source>Ото&amp;бразить (гориз)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ото&amp;бразить (гориз)</translation>
     </message>
     <message>
         <source>|Отобразить выделенный объект по горизонтали</source>
-        <translation type="unfinished"></translation>
+        <translation>|Отобразить выделенный объект по горизонтали</translation>
     </message>
     <message>
         <source>О&amp;тобразить (верт)</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тобразить (верт)</translation>
     </message>
     <message>
         <source>|Отобразить выделенный объект по вертикали</source>
-        <translation type="unfinished"></translation>
+        <translation>|Отобразить выделенный объект по вертикали</translation>
     </message>
     <message>
         <source>&amp;Группировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группировать</translation>
     </message>
     <message>
         <source>|Группировать выделенные объекты</source>
-        <translation type="unfinished"></translation>
+        <translation>|Группировать выделенные объекты</translation>
     </message>
     <message>
         <source>Ра&amp;згруппировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Ра&amp;згруппировать</translation>
     </message>
     <message>
         <source>|Разгруппировать выделенную группу объектов</source>
-        <translation type="unfinished"></translation>
+        <translation>|Разгруппировать выделенную группу объектов</translation>
     </message>
     <message>
         <source>В&amp;ыровнять под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыровнять под сетку</translation>
     </message>
     <message>
         <source>|Подровнять выделенные объекты под сетку</source>
-        <translation type="unfinished"></translation>
+        <translation>|Подровнять выделенные объекты под сетку</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Вырезать</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Вставить</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Дубликат</source>
-        <translation type="unfinished"></translation>
+        <translation>Дубликат</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Повернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть</translation>
     </message>
     <message>
         <source>Отобразить (гориз)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить (гориз)</translation>
     </message>
     <message>
         <source>Отобразить (верт)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить (верт)</translation>
     </message>
     <message>
         <source>Группировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировать</translation>
     </message>
     <message>
         <source>Разгруппировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировать</translation>
     </message>
     <message>
         <source>Убрать узел</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать узел</translation>
     </message>
     <message>
         <source>Новый узел</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый узел</translation>
     </message>
     <message>
         <source>без имени</source>
-        <translation type="unfinished"></translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Редактор был закрыт, не сохранив чертёж:
@@ -1048,413 +1051,418 @@
 автосохранён %2, объектов: %3
 
 Восстановить его?</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор был закрыт, не сохранив чертёж:
+
+%1
+автосохранён %2, объектов: %3
+
+Восстановить его?</translation>
     </message>
     <message>
         <source>Инстр</source>
-        <translation type="unfinished"></translation>
+        <translation>Инстр</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::THelpWindow</name>
     <message>
         <source>Kuprova — Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuprova — Помощь</translation>
     </message>
     <message>
         <source>◀ Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Назад</translation>
     </message>
     <message>
         <source>Назад (Alt+Влево)</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад (Alt+Влево)</translation>
     </message>
     <message>
         <source>Вперёд ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд ▶</translation>
     </message>
     <message>
         <source>Вперёд (Alt+Вправо)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд (Alt+Вправо)</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>К содержанию</source>
-        <translation type="unfinished"></translation>
+        <translation>К содержанию</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TKachel_Dlg</name>
     <message>
         <source>Кол-во</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во</translation>
     </message>
     <message>
         <source>Число рисунковn</source>
-        <translation type="unfinished"></translation>
+        <translation>Число рисунковn</translation>
     </message>
     <message>
         <source>Зазор между ними</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор между ними</translation>
     </message>
     <message>
         <source>мм</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TKorrekturDlg</name>
     <message>
         <source>Die Korrekturfaktoren müssen<byte value="xd"/>zwischen 0.8...1.2 liegen.<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Поправочные коэффициенты должны<byte value="xd"/>быть в пределах 0.8...1.2.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Коэфф-нт поправки</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэфф-нт поправки</translation>
     </message>
     <message>
         <source>При подключении некоторых принтеров распечатка может выходить в искажённом виде. Для исправле- ния введите горизонтальный и вертикальный коэф- фициенты поправок. 1 на распрямление, 1 на анти- сплющивание распечатки.</source>
-        <translation type="unfinished"></translation>
+        <translation>При подключении некоторых принтеров распечатка может выходить в искажённом виде. Для исправле- ния введите горизонтальный и вертикальный коэф- фициенты поправок. 1 на распрямление, 1 на анти- сплющивание распечатки.</translation>
     </message>
     <message>
         <source>Горизонт. поправка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонт. поправка:</translation>
     </message>
     <message>
         <source>Вертик. поправка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертик. поправка:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TL_Groesse</name>
     <message>
         <source>Чертёж</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж</translation>
     </message>
     <message>
         <source>Размеры   (макс. 300x300 мм)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры   (макс. 300x300 мм)</translation>
     </message>
     <message>
         <source>Ширина [мм]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина [мм]:</translation>
     </message>
     <message>
         <source>Высота [мм]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота [мм]:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Der Wert muß zwischen 10..300 мм liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть в пределах 10..300 мм.</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TLinienText_Dlg</name>
     <message>
         <source>Чертёжный шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёжный шрифт</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Высота [мм]</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота [мм]</translation>
     </message>
     <message>
         <source>Межбуквен. Зазор</source>
-        <translation type="unfinished"></translation>
+        <translation>Межбуквен. Зазор</translation>
     </message>
     <message>
         <source>нормальный</source>
-        <translation type="unfinished"></translation>
+        <translation>нормальный</translation>
     </message>
     <message>
         <source>широкий</source>
-        <translation type="unfinished"></translation>
+        <translation>широкий</translation>
     </message>
     <message>
         <source>Толщина Букв</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина Букв</translation>
     </message>
     <message>
         <source>меньше</source>
-        <translation type="unfinished"></translation>
+        <translation>меньше</translation>
     </message>
     <message>
         <source>норма</source>
-        <translation type="unfinished"></translation>
+        <translation>норма</translation>
     </message>
     <message>
         <source>больше</source>
-        <translation type="unfinished"></translation>
+        <translation>больше</translation>
     </message>
     <message>
         <source>Повернуть</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TMakroFenster</name>
     <message>
         <source>Макрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>&amp;Видим</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Видим</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Удалить выделенный объектn</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выделенный объектn</translation>
     </message>
     <message>
         <source>Нажми-Тащи</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажми-Тащи</translation>
     </message>
     <message>
         <source>Möchten Sie das Makro &quot;%1&quot; löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить макрос &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1: cannot delete the file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся удалить файл: %2</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TP_Layer</name>
     <message>
         <source>Стороны платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Стороны платы</translation>
     </message>
     <message>
         <source>Ст.&amp;Рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст.&amp;Рисунка</translation>
     </message>
     <message>
         <source>Ст.&amp;Монтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст.&amp;Монтажа</translation>
     </message>
     <message>
         <source>Ст.Р&amp;исунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст.Р&amp;исунка</translation>
     </message>
     <message>
         <source>Ст.М&amp;онтажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст.М&amp;онтажа</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Активная</source>
-        <translation type="unfinished"></translation>
+        <translation>Активная</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TPrint_Dlg</name>
     <message>
         <source>Сторона &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона &amp;1</translation>
     </message>
     <message>
         <source>Печать 1 стороны</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать 1 стороны</translation>
     </message>
     <message>
         <source>Сторона &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона &amp;2</translation>
     </message>
     <message>
         <source>Печать 2 стороны|</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать 2 стороны|</translation>
     </message>
     <message>
         <source>&amp;Плата</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Плата</translation>
     </message>
     <message>
         <source>Чертёж медных Дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж медных Дорожек</translation>
     </message>
     <message>
         <source>&amp;Элемент</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Элемент</translation>
     </message>
     <message>
         <source>Чертёж с элементами|</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж с элементами|</translation>
     </message>
     <message>
         <source>Па&amp;йка</source>
-        <translation type="unfinished"></translation>
+        <translation>Па&amp;йка</translation>
     </message>
     <message>
         <source>Печать &quot;маски&quot; паек|</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать &quot;маски&quot; паек|</translation>
     </message>
     <message>
         <source>С&amp;верлов</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;верлов</translation>
     </message>
     <message>
         <source>План сверловки|</source>
-        <translation type="unfinished"></translation>
+        <translation>План сверловки|</translation>
     </message>
     <message>
         <source>Farbe für Kupferlayer|</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет медного слоя|</translation>
     </message>
     <message>
         <source>Farbe für Bestückungslayer|</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет слоя элементов|</translation>
     </message>
     <message>
         <source>Farbe für Lötstoppmaske|</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет маски паек|</translation>
     </message>
     <message>
         <source>Farbe für Bohrplan|</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет плана сверловки|</translation>
     </message>
     <message>
         <source>&amp;Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зеркально</translation>
     </message>
     <message>
         <source>Печатать Зеркально</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать Зеркально</translation>
     </message>
     <message>
         <source>&amp;Кресты</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кресты</translation>
     </message>
     <message>
         <source>Крестовая разметка|</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестовая разметка|</translation>
     </message>
     <message>
         <source>&amp;Рамка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рамка</translation>
     </message>
     <message>
         <source>Печать с рамкой|</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать с рамкой|</translation>
     </message>
     <message>
         <source>&amp;Негатив</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Негатив</translation>
     </message>
     <message>
         <source>Негатив|Слои белым по цвету слоя внутри платы, для негативного фоторезиста</source>
-        <translation type="unfinished"></translation>
+        <translation>Негатив|Слои белым по цвету слоя внутри платы, для негативного фоторезиста</translation>
     </message>
     <message>
         <source>Масштаб в оригинале</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб в оригинале</translation>
     </message>
     <message>
         <source>Выборочный масштаб|</source>
-        <translation type="unfinished"></translation>
+        <translation>Выборочный масштаб|</translation>
     </message>
     <message>
         <source>Skalierung einstellen|</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить масштаб|</translation>
     </message>
     <message>
         <source>&amp;Настр-ка</source>
-        <translation type="unfinished"></translation>
+        <translation>На&amp;стр-ка</translation>
     </message>
     <message>
         <source>Настройка принтера|</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка принтера|</translation>
     </message>
     <message>
         <source>&amp;Поправка</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправк&amp;а</translation>
     </message>
     <message>
         <source>Ввести поправочный коэффиц|</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести поправочный коэффиц|</translation>
     </message>
     <message>
         <source>К&amp;олич-во</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;олич-во</translation>
     </message>
     <message>
         <source>Кол-во на листе|</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во на листе|</translation>
     </message>
     <message>
         <source>&amp;Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Пе&amp;чать</translation>
     </message>
     <message>
         <source>Начать печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать печать</translation>
     </message>
     <message>
         <source>О&amp;тмена</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Отмена диалога|</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена диалога|</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TTXT_Dlg</name>
     <message>
         <source>Текст-Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст-Windows</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Высота мм:</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота мм:</translation>
     </message>
 </context>
 <context>
     <name>kuprova::ui::TTitelDlg</name>
     <message>
         <source>Инфо</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>не указана в этой сборке</source>
-        <translation type="unfinished"></translation>
+        <translation>не указана в этой сборке</translation>
     </message>
     <message>
         <source>Kuprova %1
@@ -1464,11 +1472,17 @@
 Интерфейс программы на русском языке; немецкие сообщения оставлены такими, какими их знают её пользователи.
 
 Лицензия: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuprova %1
+
+Редактор рисунка одно- и двусторонних печатных плат: проводники, пятачки, закраски и надписи на четырёх сторонах, вывод в форматах Gerber RS-274X и Excellon.
+
+Интерфейс программы на русском языке (или на английском, по языку системы).
+
+Лицензия: %2</translation>
     </message>
     <message>
         <source>Перевод</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод</translation>
     </message>
 </context>
 </TS>
