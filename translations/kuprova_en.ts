@@ -279,6 +279,10 @@
         <source>cannot make the PDF page</source>
         <translation>cannot make the PDF page</translation>
     </message>
+    <message>
+        <source>cannot create folder: %1</source>
+        <translation>cannot create folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>kuprova::TGerberDlg</name>

@@ -279,6 +279,10 @@
         <source>cannot make the PDF page</source>
         <translation>не удаётся создать страницу PDF</translation>
     </message>
+    <message>
+        <source>cannot create folder: %1</source>
+        <translation>не удаётся создать папку: %1</translation>
+    </message>
 </context>
 <context>
     <name>kuprova::TGerberDlg</name>

@@ -32,9 +32,17 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+// libzip's own words, except for a failure of the system (a folder that cannot be written, a
+// full disk), which is told like every other write failure, so that the editor can translate it.
+std::string Problem(zip_error_t* error) {
+  if (zip_error_system_type(error) == ZIP_ET_SYS)
+    return msg::Fill(msg::kCannotWrite, {SystemMessage(zip_error_code_system(error))});
+  return zip_error_strerror(error);
+}
+
 // Closes an archive that was not written, so that nothing is left behind.
 [[noreturn]] void Fail(zip_t* z, const std::string& path) {
-  const std::string message = zip_strerror(z);
+  const std::string message = Problem(zip_get_error(z));
   zip_discard(z);
   throw FileError(path, message);
 }
@@ -105,7 +113,7 @@ std::vector<std::string> WriteFabricationFolder(const std::string& folder,
                                                 const QDateTime& created) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw FileError(folder, ec.message());
+  if (ec) throw FileError(folder, msg::Fill(msg::kCannotCreateFolder, {SystemMessage(ec.value())}));
   const QByteArray job = FabricationJob(p, created);
   std::vector<std::string> names;
   for (const Entry& e : Entries(p, job)) {

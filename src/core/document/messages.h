@@ -22,6 +22,7 @@ inline constexpr const char* kCannotRead = KUPROVA_TR("core", "cannot read file:
 inline constexpr const char* kCannotCreate = KUPROVA_TR("core", "cannot create file: %1");
 inline constexpr const char* kCannotWrite = KUPROVA_TR("core", "cannot write file: %1");
 inline constexpr const char* kCannotReplace = KUPROVA_TR("core", "cannot replace file: %1");
+inline constexpr const char* kCannotCreateFolder = KUPROVA_TR("core", "cannot create folder: %1");
 inline constexpr const char* kIsFolder = KUPROVA_TR("core", "is a folder, not a file");
 inline constexpr const char* kCreateIsFolder =
     KUPROVA_TR("core", "cannot create file: is a folder");
@@ -74,8 +75,8 @@ inline constexpr const char* kPadMillimetres = KUPROVA_TR("core", "%1 x %2 мм"
 inline constexpr const char* kPatterns[] = {
     kCountTooLarge, kNegativeCount, kElementCountTooLarge, kNegativeElementCount, kElementOf,
     kEndsInside,    kNotMacro,      kMacroVersion,         kCannotOpen,           kCannotRead,
-    kCannotCreate,  kCannotWrite,   kCannotReplace,        kPadMillimetres,       kMillimetres,
-    kFileProblem};
+    kCannotCreate,  kCannotWrite,   kCannotReplace,        kCannotCreateFolder,   kPadMillimetres,
+    kMillimetres,   kFileProblem};
 
 // The pattern with %1 … %9 replaced by the parts, in one pass (a part that itself holds "%2"
 // stays as it is).

@@ -9,6 +9,7 @@
 
 #include "core/document/file_io.h"
 #include "core/document/layout_file.h"
+#include "fab/fab_archive.h"
 #include "ui/i18n/core_texts.h"
 #include "ui/i18n/language.h"
 #include "ui/shell/settings.h"
@@ -138,13 +139,27 @@ TEST(Language, CoreMessagesTranslatePieceByPiece) {
       messages.push_back(e.what());
     }
   }
-  ASSERT_EQ(messages.size(), 2u);
+  // A package whose archive cannot be written (no folder, even for root, can be made in /proc).
+  FabricationPackage package;
+  package.baseName = "demo";
+  try {
+    WriteFabricationZip("/proc/kuprova/demo.zip", package, QDateTime::currentDateTime());
+  } catch (const FileError& e) {
+    messages.push_back(e.what());
+  }
+  try {
+    WriteFabricationFolder("/proc/kuprova", package, QDateTime::currentDateTime());
+  } catch (const FileError& e) {
+    messages.push_back(e.what());
+  }
+  ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages[0], path + ": file ends inside element 3 of 3");
   EXPECT_EQ(messages[1], path + ".gone: cannot open file: No such file or directory");
   {
     LanguageSetup ru(Language::kRussian);
-    const QString files[] = {QString::fromStdString(path), QString::fromStdString(path) + ".gone"};
-    for (int i = 0; i < 2; ++i) {
+    const QString files[] = {QString::fromStdString(path), QString::fromStdString(path) + ".gone",
+                             "/proc/kuprova/demo.zip", "/proc/kuprova"};
+    for (int i = 0; i < 4; ++i) {
       const QString shown = TrCore(messages[i]);
       EXPECT_TRUE(shown.startsWith(files[i] + ": ")) << shown.toStdString();
       EXPECT_EQ(LatinWords(shown, files[i]), QStringList()) << shown.toStdString();
