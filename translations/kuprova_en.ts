@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>|Text: Plazieren mit linker Maustaste</source>
-        <translation>|Text: Plazieren mit linker Maustaste</translation>
+        <translation>|Text: place with the left mouse button</translation>
     </message>
     <message>
         <source>|Для вычерчивания использовать левую и правую кнопки мыши</source>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>  2.54 мм (RM)</source>
-        <translation>  2.54 mm (pitch)</translation>
+        <translation>  2.54 mm (1 pitch)</translation>
     </message>
     <message>
         <source>  5.08 мм (2 RM)</source>
-        <translation>  5.08 mm (2 pitch)</translation>
+        <translation>  5.08 mm (2 pitches)</translation>
     </message>
     <message>
         <source>cannot make the PDF page</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>&amp;Без паек</source>
-        <translation>&amp;No Pads</translation>
+        <translation>So&amp;lder Mask</translation>
     </message>
     <message>
         <source>Стор.Р&amp;исунка</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Б&amp;ез паек</source>
-        <translation>No &amp;Pads</translation>
+        <translation>Solde&amp;r Mask</translation>
     </message>
     <message>
         <source>Экспорт</source>
@@ -465,12 +465,12 @@ Windows-font texts are not exported (skipped: %1); the stroke font is exported.<
         <translation>Export the drill data in Excellon format</translation>
     </message>
     <message>
-        <source>Пакет для изготовления…</source>
-        <translation>Fabrication Package…</translation>
-    </message>
-    <message>
         <source>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</source>
         <translation>All layers, drilling and a description for the board house in one *.zip archive</translation>
+    </message>
+    <message>
+        <source>&amp;Пакет для изготовления…</source>
+        <translation>&amp;Fabrication Package…</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>&amp;Плата</source>
-        <translation>&amp;Board</translation>
+        <translation>&amp;Copper</translation>
     </message>
     <message>
         <source>Чертёж медных Дорожек</source>
@@ -1316,19 +1316,19 @@ Restore it?</translation>
     </message>
     <message>
         <source>&amp;Элемент</source>
-        <translation>&amp;Component</translation>
+        <translation>Si&amp;lkscreen</translation>
     </message>
     <message>
         <source>Чертёж с элементами|</source>
-        <translation>Component print|</translation>
+        <translation>Silkscreen print|</translation>
     </message>
     <message>
         <source>Па&amp;йка</source>
-        <translation>&amp;Solder</translation>
+        <translation>&amp;Solder Mask</translation>
     </message>
     <message>
         <source>Печать &quot;маски&quot; паек|</source>
-        <translation>Print the solder &quot;mask&quot;|</translation>
+        <translation>Print the solder mask|</translation>
     </message>
     <message>
         <source>С&amp;верлов</source>
@@ -1480,13 +1480,13 @@ Restore it?</translation>
 
 Artwork editor for one- and two-sided printed circuit boards: tracks, pads, fills and text on four layers, output as Gerber RS-274X and Excellon.
 
-The program&apos;s interface is written in Russian, with some German messages kept as its users know them; this is its English translation.
+The interface speaks English or Russian, following the system&apos;s language.
 
 Licence: %2</translation>
     </message>
     <message>
         <source>Перевод</source>
-        <translation>Translation</translation>
+        <translation>About</translation>
     </message>
 </context>
 </TS>

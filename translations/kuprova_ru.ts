@@ -465,12 +465,12 @@
         <translation>Экспорт данных сверловки в формате EXELLON</translation>
     </message>
     <message>
-        <source>Пакет для изготовления…</source>
-        <translation>Пакет для изготовления…</translation>
-    </message>
-    <message>
         <source>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</source>
         <translation>Все слои, сверловка и описание для изготовителя плат в одном архиве *.zip</translation>
+    </message>
+    <message>
+        <source>&amp;Пакет для изготовления…</source>
+        <translation>&amp;Пакет для изготовления…</translation>
     </message>
 </context>
 <context>
@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>Число рисунковn</source>
-        <translation>Число рисунковn</translation>
+        <translation>Число рисунков</translation>
     </message>
     <message>
         <source>Зазор между ними</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Удалить выделенный объектn</source>
-        <translation>Удалить выделенный объектn</translation>
+        <translation>Удалить выделенный объект</translation>
     </message>
     <message>
         <source>Нажми-Тащи</source>

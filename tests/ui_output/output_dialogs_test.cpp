@@ -286,7 +286,7 @@ TEST(ExportMenu, ItemsAndTheirCommands) {
   EXPECT_EQ(gerber->statusTip(), "Экспорт файла в формате Гербера *.gbr");
   EXPECT_EQ(drill->text(), "&Сверловка (Excellon)");
   EXPECT_EQ(drill->statusTip(), "Экспорт данных сверловки в формате EXELLON");
-  EXPECT_EQ(fab->text(), "Пакет для изготовления…");
+  EXPECT_EQ(fab->text(), "&Пакет для изготовления…");
 
   // Each item brings up its dialog; closing it ends the command.
   for (QAction* a : {gerber, drill}) {

@@ -168,7 +168,7 @@ QMenu* CreateExportMenu(QWidget* mainWindow, std::function<const Document&()> do
   QObject::connect(drill, &QAction::triggered, mainWindow,
                    [mainWindow, document] { Bohrdaten1Click(mainWindow, document()); });
   QAction* fab = menu->addAction(
-      QCoreApplication::translate("kuprova::ui::OutputCommands", "Пакет для изготовления…"));
+      QCoreApplication::translate("kuprova::ui::OutputCommands", "&Пакет для изготовления…"));
   fab->setObjectName("FabPaket1");
   fab->setStatusTip(QCoreApplication::translate(
       "kuprova::ui::OutputCommands",

@@ -16,7 +16,7 @@ namespace kuprova::ui {
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), manualUrl_(ManualUrl()) {
   setObjectName("HelpWindow");
   setWindowTitle(tr("Kuprova — Помощь"));
-  resize(900, 650);
+  resize(980, 680);
   auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
@@ -42,7 +42,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), manualUrl
   split->addWidget(Contents);
   split->addWidget(Browser);
   split->setStretchFactor(1, 1);
-  split->setSizes({230, 670});
+  split->setSizes({330, 650});
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(bar);
   outer->addWidget(split, 1);

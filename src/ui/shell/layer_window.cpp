@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/view/layer_view.h"
 #include "ui/shell/glyphs.h"
@@ -44,6 +45,15 @@ TP_Layer::TP_Layer(QWidget* owner)
     connect(active_[n - 1], &QRadioButton::toggled, this, [this, n](bool on) {
       if (on) emit ActiveLayerClick(n);
     });
+  }
+  // The captions were measured for the program's own texts in its own font; a longer caption
+  // (a translation, a wider font) widens the panel and the window instead of being cut off.
+  int extra = 0;
+  for (QCheckBox* c : layer_) extra = std::max(extra, c->sizeHint().width() - 88);
+  if (extra > 0) {
+    for (QCheckBox* c : layer_) c->resize(88 + extra, 20);
+    panel->resize(133 + extra, 96);
+    setFixedSize(141 + extra, 130);
   }
   for (int side = 1; side <= 2; ++side) {
     auto* label = new QLabel(QString::number(side), panel);

@@ -44,11 +44,14 @@ bool AllowedInRussian(const QString& word) {
 }
 
 // What of a text does not belong to the language: for Russian, Latin words that are no names;
-// for English, any Cyrillic letter.
+// for English, any Cyrillic letter and the words the program's German texts were made of.
 QString Foreign(const QString& text, Language language) {
   if (language == Language::kEnglish) {
-    static const QRegularExpression cyrillic(R"(\p{Cyrillic}+)");
-    const auto m = cyrillic.match(text);
+    static const QRegularExpression foreign(
+        R"(\p{Cyrillic}+|[ÄÖÜäöüß]|\b(Datei|Dateien|Dateine|nicht|wurde|erfolgreich|erstellt|)"
+        R"(konnte|werden|Sie|Makro|Platinenseite|zwischen|liegen|Wert|Farbe|für|Alle|Plazieren|)"
+        R"(mit|linker|Maustaste|Statuszeile|Skalierung|einstellen|Gerberfile|im)\b)");
+    const auto m = foreign.match(text);
     return m.hasMatch() ? m.captured() : QString();
   }
   static const QRegularExpression latin(R"([A-Za-zÄÖÜäöüß]{2,})");

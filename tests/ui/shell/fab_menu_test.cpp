@@ -16,7 +16,7 @@ TEST_F(Fixture, FabricationPackageItemProposesTheLayoutsName) {
   QAction* fab = form->item("FabPaket1");
   ASSERT_NE(fab, nullptr);
   EXPECT_TRUE(fab->isEnabled());
-  EXPECT_EQ(fab->text(), "Пакет для изготовления…");
+  EXPECT_EQ(fab->text(), "&Пакет для изготовления…");
   QString proposed;
   QTimer::singleShot(0, [&proposed] {
     auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
