@@ -34,6 +34,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), manualUrl
   bar->addStretch(1);
 
   Contents = new QListWidget(this);
+  // Long section titles wrap rather than hide behind a scroll bar.
+  Contents->setWordWrap(true);
+  Contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Contents->setObjectName("Contents");
   Browser = new QTextBrowser(this);
   Browser->setObjectName("Browser");
