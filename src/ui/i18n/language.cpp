@@ -30,7 +30,7 @@ Language ChooseLanguage(std::optional<Language> commandLine, const QString& iniV
   return SystemLanguage(system);
 }
 
-LanguageSetup::LanguageSetup(Language language) : previous_(current) {
+LanguageSetup::LanguageSetup(Language language) : previous_(current), previousLocale_(QLocale()) {
   const auto install = [this](std::unique_ptr<QTranslator>& slot, const QString& name,
                               const QString& folder) {
     auto t = std::make_unique<QTranslator>();
@@ -55,12 +55,20 @@ LanguageSetup::LanguageSetup(Language language) : previous_(current) {
   // source texts are Russian, so they get Qt's Russian one too.
   if (language != Language::kEnglish)
     install(qt_, QStringLiteral("qt_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Dates and sizes (the file dialog, the recovery offer) are written the interface's way when
+  // the system's locale speaks another language; a system of the same language keeps its own.
+  const QLocale::Language system = QLocale::system().language();
+  if (language != Language::kEnglish && system != QLocale::Russian)
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  if (language == Language::kEnglish && (system == QLocale::Russian || system == QLocale::C))
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   current = language;
 }
 
 LanguageSetup::~LanguageSetup() {
   if (own_) QCoreApplication::removeTranslator(own_.get());
   if (qt_) QCoreApplication::removeTranslator(qt_.get());
+  QLocale::setDefault(previousLocale_);
   current = previous_;
 }
 

@@ -25,7 +25,8 @@ Language ChooseLanguage(std::optional<Language> commandLine, const QString& iniV
                         const QLocale& system);
 
 // The program's catalogue and Qt's own of the same language, installed for as long as this
-// lives. Installing makes the language the current one.
+// lives, with the default locale of that language where the system's speaks another. Installing
+// makes the language the current one.
 class LanguageSetup {
  public:
   explicit LanguageSetup(Language language);
@@ -40,6 +41,7 @@ class LanguageSetup {
  private:
   std::unique_ptr<QTranslator> own_, qt_;
   Language previous_;
+  QLocale previousLocale_;
   bool complete_ = true;
 };
 

@@ -91,13 +91,20 @@ TEST(Language, CataloguesLoadWithQtsOwn) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
     EXPECT_EQ(QCoreApplication::translate("core", "|Text: Plazieren mit linker Maustaste"),
               "|Текст: установить левой кнопкой мыши");
+    // Dates in the file dialog and the recovery offer are written in Russian.
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
   }
   {
     LanguageSetup en(Language::kEnglish);
     EXPECT_TRUE(en.complete());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     EXPECT_EQ(QCoreApplication::translate("core", "Добавить"), "Add");
+    if (QLocale::system().language() == QLocale::Russian ||
+        QLocale::system().language() == QLocale::C) {
+      EXPECT_EQ(QLocale().language(), QLocale::English);
+    }
   }
+  EXPECT_EQ(QLocale(), QLocale::system()) << "the default locale is given back";
   LanguageSetup source(Language::kSource);
   EXPECT_EQ(QCoreApplication::translate("core", "Добавить"), "Добавить");
 }
