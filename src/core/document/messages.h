@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ inline constexpr const char* kPatterns[] = {
 
 // The pattern with %1 … %9 replaced by the parts, in one pass (a part that itself holds "%2"
 // stays as it is).
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
+std::string Fill(std::string_view pattern, std::span<const std::string_view> parts);
+inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  return Fill(pattern, std::span<const std::string_view>(parts.begin(), parts.size()));
+}
 
 }  // namespace kuprova::msg

@@ -52,26 +52,12 @@ QString Translate(const QString& text, int depth) {
   for (const Pattern& p : Patterns()) {
     const auto m = p.match.match(text);
     if (!m.hasMatch()) continue;
-    QStringList parts;
+    std::vector<std::string> parts;
     for (int i = 1; i <= p.parts; ++i)
-      parts << Translate(m.captured(QStringLiteral("p%1").arg(i)), depth + 1);
-    // One pass over the translated pattern, so a part holding "%2" is not filled in again.
+      parts.push_back(Translate(m.captured(QStringLiteral("p%1").arg(i)), depth + 1).toStdString());
+    const std::vector<std::string_view> views(parts.begin(), parts.end());
     const QString pattern = QCoreApplication::translate("core", p.source);
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-      const QChar c = pattern.at(i);
-      if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1) >= u'1' &&
-          pattern.at(i + 1) <= u'9') {
-        const int n = pattern.at(i + 1).unicode() - u'1';
-        if (n < parts.size()) {
-          out += parts.at(n);
-          ++i;
-          continue;
-        }
-      }
-      out += c;
-    }
-    return out;
+    return QString::fromStdString(msg::Fill(pattern.toStdString(), views));
   }
   return text;
 }

@@ -176,9 +176,13 @@ bool TMouseHost::ShiftDownNow() const {
 }
 
 void TMouseHost::SetDrawingAreaHint(const std::string& hint) {
-  // Only the status-line part after the bar; a translation may have dropped the bar.
-  const QString full = TrCore(hint);
-  const QString text = full.mid(full.indexOf('|') + 1);
+  if (hint != hint_ || hintText_.isNull()) {
+    // Only the status-line part after the bar; a translation may have dropped the bar.
+    const QString full = TrCore(hint);
+    hint_ = hint;
+    hintText_ = full.mid(full.indexOf('|') + 1);
+  }
+  const QString& text = hintText_;
   if (form_.PaintBox1->statusTip() == text) return;
   form_.PaintBox1->setStatusTip(text);
   form_.ShowHintText(text);

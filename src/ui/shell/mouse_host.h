@@ -73,6 +73,10 @@ class TMouseHost : public InteractionHost {
 
   TForm1& form_;
   Interaction interaction_;
+  // The drawing-area hint of the last mouse move and its status-line text, so that the moves
+  // that follow (the same hint) need no translation.
+  std::string hint_;
+  QString hintText_;
   bool confined_ = false;
   Fence fence_{*this};
 };
